@@ -1,0 +1,62 @@
+#pragma once
+// waterway-cli: the headless face of the core.
+//
+//   waterway-cli COMMAND [--option TEXT]...
+//
+// Option values are field texts and go through exactly the parsing the wizard
+// applies to that field. One JSON object goes to standard output. Exit status:
+// 0 success; 1 the computation failed as the wizard's action fails (the JSON
+// then carries "error" with the wizard's message, plus what the wizard had
+// already written); 2 a usage error, with a message on standard error.
+
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "json.h"
+
+namespace waterway::cli {
+
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The options of one invocation, in the order given.
+class Args {
+ public:
+  std::vector<std::pair<std::string, std::string>> options;
+
+  bool has(const std::string& name) const;
+  // The value of an option that must be given once; UsageError otherwise.
+  std::string required(const std::string& name) const;
+  std::optional<std::string> optional(const std::string& name) const;
+  std::vector<std::string> all(const std::string& name) const;
+  // An option whose value is a whole number in [low, high]; UsageError otherwise.
+  int requiredInt(const std::string& name, int low, int high) const;
+};
+
+struct Command {
+  std::string name;
+  std::string synopsis;              // shown by --help
+  std::vector<std::string> options;  // the option names it accepts, without "--"
+  std::vector<std::string> repeatable;  // those of them that may be given more than once
+  // Fills `out` and returns the exit status (0 or 1); throws UsageError.
+  std::function<int(const Args&, Json& out)> run;
+};
+
+// Each domain adds its commands.
+void AddPeakFlowCommands(std::vector<Command>& commands);
+void AddChannelCommands(std::vector<Command>& commands);
+void AddSoilCommands(std::vector<Command>& commands);
+
+std::vector<Command> AllCommands();
+
+// argv without the program name.
+int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err);
+
+}  // namespace waterway::cli

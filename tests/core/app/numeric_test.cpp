@@ -1,0 +1,146 @@
+#include "app/numeric.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <clocale>
+#include <cmath>
+#include <limits>
+
+namespace waterway {
+namespace {
+
+struct ReadingCase {
+  const char* name;
+  std::string text;
+  double expected;
+};
+
+class LeadingNumberTest : public testing::TestWithParam<ReadingCase> {};
+
+TEST_P(LeadingNumberTest, ReadsTheLeadingNumber) {
+  auto v = LeadingNumber(GetParam().text);
+  ASSERT_TRUE(v.has_value());
+  EXPECT_EQ(*v, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LeadingNumberTest,
+    testing::Values(
+        ReadingCase{"Empty", "", 0}, ReadingCase{"Blanks", "   ", 0},
+        ReadingCase{"Integer", "72", 72}, ReadingCase{"Decimal", "4.4", 4.4},
+        ReadingCase{"NoLeadingZero", ".28", 0.28}, ReadingCase{"TrailingPoint", "5.", 5},
+        ReadingCase{"BlanksAnywhere", " 1 2\t3\n.5 ", 123.5},
+        ReadingCase{"CarriageReturnStops", "1\r2", 1},
+        ReadingCase{"PlusSign", "+3", 3}, ReadingCase{"MinusSign", "-2", -2},
+        ReadingCase{"DoubleSign", "--3", 0}, ReadingCase{"SignOnly", "-", 0},
+        ReadingCase{"TrailingText", " 3 %", 3}, ReadingCase{"SecondPointStops", "1.2.3", 1.2},
+        ReadingCase{"CommaStops", "1,5", 1}, ReadingCase{"Letters", "abc", 0},
+        ReadingCase{"NotRecommended", "Not recommended", 0},
+        ReadingCase{"ExponentE", "1.5E2", 150}, ReadingCase{"ExponentLowerD", "2d-1", 0.2},
+        ReadingCase{"ExponentWithoutDigits", "7e", 7}, ReadingCase{"ExponentSignOnly", "7e+", 7},
+        ReadingCase{"ExponentStopsAtPoint", "1e2.5", 100},
+        ReadingCase{"Hex", "&HFFFF", 65535}, ReadingCase{"HexLower", "&h1f", 31},
+        ReadingCase{"Octal", "&O17", 15}, ReadingCase{"OctalStopsAt8", "&O78", 7},
+        ReadingCase{"AmpersandAlone", "&", 0}, ReadingCase{"AmpersandOther", "&X1", 0},
+        ReadingCase{"Underflow", "1e-400", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LeadingNumber, ReadsLongDigitStringsCorrectlyRounded) {
+  EXPECT_DOUBLE_EQ(*LeadingNumber(std::string(300, '1') + "e-299"), 1.1111111111111112);
+}
+
+TEST(LeadingNumber, OverflowBeyondTheDoubleRangeIsAFailure) {
+  EXPECT_FALSE(LeadingNumber("1e400").has_value());
+  EXPECT_FALSE(LeadingNumber("-1D309").has_value());
+  EXPECT_FALSE(LeadingNumber(std::string(10000, '9')).has_value());
+  EXPECT_FALSE(LeadingNumber("&H" + std::string(300, 'F')).has_value());
+  EXPECT_TRUE(LeadingNumber("1e308").has_value());
+}
+
+TEST(LeadingNumber, DecimalPointIgnoresTheLocale) {
+  // The C library's locale must not change the reading.
+  const char* old = std::setlocale(LC_NUMERIC, nullptr);
+  std::string saved = old ? old : "C";
+  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no German locale";
+  EXPECT_EQ(*LeadingNumber("4.4"), 4.4);
+  EXPECT_EQ(FormatFixed(1.25, 1), "1.3");
+  std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+TEST(StoreSingle, RoundsToFloatAndRefusesWhatDoesNotFit) {
+  EXPECT_EQ(*StoreSingle(4.4), 4.4f);
+  EXPECT_EQ(*StoreSingle(FLT_MAX), FLT_MAX);
+  EXPECT_FALSE(StoreSingle(1e39).has_value());
+  EXPECT_FALSE(StoreSingle(-1e39).has_value());
+  EXPECT_FALSE(StoreSingle(std::numeric_limits<double>::infinity()).has_value());
+  EXPECT_FALSE(StoreSingle(std::nan("")).has_value());
+  EXPECT_EQ(*StoreSingle(1e-50), 0.0f);
+}
+
+TEST(ToInt16, NearestWithTiesToEven) {
+  EXPECT_EQ(*ToInt16(72.5), 72);
+  EXPECT_EQ(*ToInt16(73.5), 74);
+  EXPECT_EQ(*ToInt16(-2.5), -2);
+  EXPECT_EQ(*ToInt16(72.4999), 72);
+  EXPECT_EQ(*ToInt16(32767.4), 32767);
+  EXPECT_EQ(*ToInt16(-32768.5), -32768);
+  EXPECT_FALSE(ToInt16(32767.5).has_value());
+  EXPECT_FALSE(ToInt16(-32769).has_value());
+  EXPECT_FALSE(ToInt16(std::nan("")).has_value());
+}
+
+struct FormatCase {
+  const char* name;
+  double value;
+  int decimals;
+  const char* expected;
+};
+
+class FormatFixedTest : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatFixedTest, RoundsHalfAwayFromZero) {
+  EXPECT_EQ(FormatFixed(GetParam().value, GetParam().decimals), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FormatFixedTest,
+    testing::Values(FormatCase{"Half", 2.5, 0, "3"}, FormatCase{"NegativeHalf", -2.5, 0, "-3"},
+                    FormatCase{"PeakFlow", 112.005, 0, "112"}, FormatCase{"Tc", 1.7271, 1, "1.7"},
+                    FormatCase{"PadsDecimals", 8, 1, "8.0"}, FormatCase{"TwoDecimals", 0.05, 2, "0.05"},
+                    FormatCase{"DecimalHalf", 0.15, 1, "0.2"},
+                    FormatCase{"FloatDepth", static_cast<double>(0.85f), 1, "0.9"},
+                    FormatCase{"CarryIntoNewDigit", 9.96, 1, "10.0"},
+                    FormatCase{"Zero", 0, 0, "0"}, FormatCase{"SmallNegative", -0.04, 1, "0.0"},
+                    FormatCase{"Tiny", 1e-30, 2, "0.00"}, FormatCase{"BelowHalf", 0.449, 0, "0"},
+                    FormatCase{"Large", 1e20, 0, "100000000000000000000"},
+                    FormatCase{"LargeFraction", 123456.789, 2, "123456.79"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RoundFixed, ReadsTheRoundedFigureBack) {
+  EXPECT_EQ(RoundFixed(2.5, 0), 3.0);
+  EXPECT_EQ(RoundFixed(3.8889, 0), 4.0);
+  EXPECT_EQ(RoundFixed(0.848287, 1), 0.8);
+}
+
+TEST(ShortestText, SevenDigitsAtMost) {
+  EXPECT_EQ(ShortestText(8.0f), "8");
+  EXPECT_EQ(ShortestText(3.5f), "3.5");
+  EXPECT_EQ(ShortestText(0.28f), "0.28");
+  EXPECT_EQ(ShortestText(0.3f), "0.3");
+  EXPECT_EQ(ShortestText(9999.0f), "9999");
+  EXPECT_EQ(ShortestText(-2.5f), "-2.5");
+  EXPECT_EQ(ShortestText(1.0121877f), "1.012188");
+  EXPECT_EQ(ShortestText(0.0f), "0");
+  EXPECT_EQ(ShortestText(1e20f), "1E+20");
+  EXPECT_EQ(ShortestText(0.0001f), "0.0001");
+}
+
+TEST(RoundTripText, ReadsBackToTheSameFloat) {
+  EXPECT_EQ(RoundTripText(1.0121877f), "1.0121877");
+  EXPECT_EQ(RoundTripText(4.0f), "4");
+  EXPECT_EQ(RoundTripText(0.1f), "0.1");
+}
+
+}  // namespace
+}  // namespace waterway
