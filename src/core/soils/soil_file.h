@@ -1,0 +1,67 @@
+#pragma once
+// The soil files of the database directory and the built-in texture classes
+// that stand in for a file that cannot be opened.
+//
+// A soil file is comma-separated single-byte text (Windows-1252), no header,
+// one record per line: SoilName,SoilNumber,HydrologicGroup,ErodibilityFactor
+// (for example Loam,110,B,0.34). soilnameg.csv is sorted by name, soilnog.csv
+// by number; the trees group the records in the order they come.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace waterway {
+
+struct SoilRecord {
+  std::string SoilName;         // soil series or texture class, UTF-8
+  std::int16_t SoilNumber = 0;  // Illinois soil number (map unit without slope letter)
+  std::string HydrologicGroup;  // "A" to "D", or dual as "B/D": drained, then undrained
+  float ErodibilityFactor = 0;  // K factor, stored in single precision; 9999 = none recorded
+
+  bool operator==(const SoilRecord&) const = default;
+};
+
+// The factor a soil file writes for a soil with no factor recorded.
+inline constexpr float kNoErodibilityFactor = 9999.0f;
+
+// What reading one soil file gives. SoilFileOpened is false only when the file
+// could not be opened; the caller then uses TextureClassTable. An empty file
+// opens fine and has no records.
+struct SoilFile {
+  bool SoilFileOpened = false;
+  std::vector<SoilRecord> Records;
+};
+
+// Reads the soil file at `path`. Not being able to open it is no error.
+SoilFile ReadSoilFile(const std::string& path);
+
+// The records of a soil file's bytes, in file order.
+//
+// Fields are separated by commas, and a line end (CR LF, LF or CR) separates
+// fields as a comma does, so any four fields in a row make a record. Blanks
+// before a field are skipped, and so are those after an unquoted one. A field
+// in double quotes may hold commas; it ends at its closing quote (or, unclosed,
+// at the line end), and what follows up to the next separator is ignored.
+// Blank lines between records are skipped. A record whose number field does
+// not read (ReadSoilNumberField, ReadFactorField) is dropped together with the
+// rest of its line; a record cut short by the end of the file is dropped. Texts
+// are decoded from Windows-1252 to UTF-8. Time and memory are linear in the
+// size of the bytes.
+std::vector<SoilRecord> ReadSoilRecords(std::string_view bytes);
+
+// The number fields, read leniently (LeadingNumber; text that is no number
+// reads 0). No value when the number does not fit: SoilNumber beyond
+// -32768..32767 after rounding to nearest, ties to even; the factor beyond the
+// single range.
+std::optional<std::int16_t> ReadSoilNumberField(std::string_view text);
+std::optional<float> ReadFactorField(std::string_view text);
+
+// The 18 soil texture classes. The name tree takes them in name order (which
+// puts "Clay loam" before "Clay"), the number tree in number order, 101 to 118.
+enum class TextureClassOrder { Name, Number };
+const std::vector<SoilRecord>& TextureClassTable(TextureClassOrder order);
+
+}  // namespace waterway
