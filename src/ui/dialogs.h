@@ -1,0 +1,47 @@
+#pragma once
+// Every modal interaction of the program goes through this interface: the
+// windows call it, the Qt implementation shows real dialogs, and tests inject a
+// scripted one that answers without blocking.
+
+#include <QString>
+#include <QUrl>
+
+class QWidget;
+
+namespace waterway::ui {
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+
+  // A modal message box with the error (stop) icon and one OK button.
+  virtual void showError(QWidget* parent, const QString& title, const QString& text) = 0;
+
+  // A modal input box; returns the entered text, or the empty text on Cancel.
+  virtual QString askText(QWidget* parent, const QString& prompt, const QString& title,
+                          const QString& defaultText) = 0;
+
+  // A file-open dialog used to pick a directory: the typed name need not
+  // exist. Returns the full name of the chosen file, or the empty text on Cancel.
+  virtual QString chooseFileName(QWidget* parent, const QString& title, const QString& presetName,
+                                 const QString& initialDirectory, const QString& filterName,
+                                 const QString& filterPattern) = 0;
+
+  // Asks the desktop to open a web address in the default browser; the outcome
+  // is not reported.
+  virtual void openUrl(const QUrl& url) = 0;
+};
+
+// The real dialogs.
+class QtDialogs : public Dialogs {
+ public:
+  void showError(QWidget* parent, const QString& title, const QString& text) override;
+  QString askText(QWidget* parent, const QString& prompt, const QString& title,
+                  const QString& defaultText) override;
+  QString chooseFileName(QWidget* parent, const QString& title, const QString& presetName,
+                         const QString& initialDirectory, const QString& filterName,
+                         const QString& filterPattern) override;
+  void openUrl(const QUrl& url) override;
+};
+
+}  // namespace waterway::ui

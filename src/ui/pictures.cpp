@@ -1,0 +1,59 @@
+#include "pictures.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QPainter>
+
+namespace waterway::ui {
+
+QPixmap CrossSectionPicture() { return QPixmap(":/pictures/cross_section.png"); }
+
+QPixmap CountyMapPlaceholder() {
+  QPixmap map(260, 425);
+  map.fill(QColor(250, 250, 245));
+  QPainter p(&map);
+  p.setPen(QColor(128, 128, 128));
+  p.drawRect(0, 0, 259, 424);
+  p.setPen(QColor(0, 0, 255));
+  p.drawText(QRect(16, 150, 228, 120), Qt::AlignCenter | Qt::TextWordWrap,
+             "The county map of Illinois is not built in yet.\n\n"
+             "Type the county name and the 10-year, 24-hour rainfall below.");
+  return map;
+}
+
+void AddChartLabels(QWidget* chart) {
+  const char* letters[] = {"A", "B", "C", "D", "E"};
+  const int xs[] = {256, 216, 184, 152, 128};
+  const int ys[] = {64, 80, 88, 96, 120};
+  for (int i = 0; i < 5; ++i) {
+    auto* label = new QLabel(letters[i], chart);
+    label->setObjectName(QString("lblClass(%1)").arg(i));
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setStyleSheet("background: transparent;");
+    label->adjustSize();
+    label->move(xs[i], ys[i]);
+  }
+  auto* title = new QLabel("VR, Product of Velocity and Hydraulic Radius (ft /s)", chart);
+  title->setObjectName("lblVRTitle");
+  title->setStyleSheet("background: transparent;");
+  title->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+  title->setGeometry(0, chart->height() - 18, chart->width(), 16);
+  auto* square = new QLabel("2", chart);
+  square->setObjectName("lblSquare");
+  QFont serif("Times New Roman", 6);
+  serif.setBold(true);
+  square->setFont(serif);
+  square->setStyleSheet("background: transparent;");
+  // Just after "ft" in the centred title.
+  const QFontMetrics fm(title->font());
+  const QString text = title->text();
+  const int start = (chart->width() - fm.horizontalAdvance(text)) / 2;
+  const int x = start + fm.horizontalAdvance(text.left(text.indexOf("ft ") + 2));
+  square->adjustSize();
+  square->move(x, chart->height() - 20);
+}
+
+}  // namespace waterway::ui

@@ -1,0 +1,118 @@
+#include "widgets.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QFont>
+#include <QMouseEvent>
+
+namespace waterway::ui {
+
+QString Indexed(const char* name, int index) {
+  return QString("%1(%2)").arg(name).arg(index);
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
+                        const QRect& geometry) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setGeometry(geometry);
+  return button;
+}
+
+QRadioButton* MakeOption(QWidget* parent, QButtonGroup* group, const QString& name,
+                         const QString& caption, const QRect& geometry) {
+  auto* option = new QRadioButton(caption, parent);
+  option->setObjectName(name);
+  option->setGeometry(geometry);
+  group->addButton(option);
+  return option;
+}
+
+QGroupBox* MakeFrame(QWidget* parent, const QString& caption, const QRect& geometry) {
+  auto* frame = new QGroupBox(caption, parent);
+  frame->setGeometry(geometry);
+  return frame;
+}
+
+void SetBold(QWidget* w) {
+  QFont f = w->font();
+  f.setBold(true);
+  w->setFont(f);
+}
+
+
+void UseDialogFont(QWidget* window) {
+  QFont f = window->font();
+  f.setPointSize(8);
+  window->setFont(f);
+}
+
+void FitFont(QWidget* widget, QFont font, int width) {
+  QString text = widget->property("text").toString().remove('&');
+  while (font.pointSize() > 6 && QFontMetrics(font).horizontalAdvance(text) > width)
+    font.setPointSize(font.pointSize() - 1);
+  widget->setFont(font);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry,
+                  Qt::Alignment alignment) {
+  auto* label = new QLabel(text, parent);
+  label->setGeometry(geometry);
+  label->setAlignment(alignment);
+  return label;
+}
+
+QLineEdit* MakeField(QWidget* parent, const QString& name, const QRect& geometry,
+                     const QString& text, bool readOnly, bool bold) {
+  auto* field = new QLineEdit(text, parent);
+  field->setObjectName(name);
+  field->setGeometry(geometry);
+  field->setAlignment(Qt::AlignCenter);
+  field->setReadOnly(readOnly);
+  if (bold) {
+    QFont f = field->font();
+    f.setBold(true);
+    field->setFont(f);
+  }
+  return field;
+}
+
+ListCombo::ListCombo(QWidget* parent, const QString& name, const QRect& geometry,
+                     const QStringList& items, const QString& text)
+    : QComboBox(parent) {
+  setObjectName(name);
+  setGeometry(geometry);
+  setEditable(true);
+  setInsertPolicy(QComboBox::NoInsert);
+  lineEdit()->setReadOnly(true);
+  lineEdit()->installEventFilter(this);
+  addItems(items);
+  setShownText(text);
+}
+
+void ListCombo::setShownText(const QString& text) {
+  int index = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  setCurrentIndex(index);
+  setEditText(text);
+  lineEdit()->setCursorPosition(0);
+}
+
+void ListCombo::selectIndex(int index) {
+  setCurrentIndex(index);
+  if (index < 0) setEditText(QString());
+  lineEdit()->setCursorPosition(0);
+}
+
+bool ListCombo::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lineEdit() && event->type() == QEvent::MouseButtonPress && isEnabled()) {
+    showPopup();
+    return true;
+  }
+  return QComboBox::eventFilter(watched, event);
+}
+
+}  // namespace waterway::ui

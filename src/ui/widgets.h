@@ -1,0 +1,64 @@
+#pragma once
+// Small builders for the fixed-layout windows, and the list combo box.
+
+#include <QComboBox>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class QButtonGroup;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+
+namespace waterway::ui {
+
+// Field texts and captions are blue.
+inline constexpr const char* kBlueTextStyle =
+    "QLabel, QGroupBox, QRadioButton, QCheckBox, QLineEdit, QComboBox, QTabBar { color: rgb(0, 0, 255); }";
+
+// The name of an element of a control array: Indexed("txtPFP", 2) is "txtPFP(2)".
+QString Indexed(const char* name, int index);
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
+                        const QRect& geometry);
+QRadioButton* MakeOption(QWidget* parent, QButtonGroup* group, const QString& name,
+                         const QString& caption, const QRect& geometry);
+// A frame; an empty caption gives a frame without caption.
+QGroupBox* MakeFrame(QWidget* parent, const QString& caption, const QRect& geometry);
+void SetBold(QWidget* widget);
+
+// The small sans-serif font of dialog windows (8 points).
+void UseDialogFont(QWidget* window);
+// Gives `widget` the font, made smaller where needed so that its text fits
+// `width` pixels (a serif that the system lacks may come out wider).
+void FitFont(QWidget* widget, QFont font, int width);
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+
+// A text box with centred text.
+QLineEdit* MakeField(QWidget* parent, const QString& name, const QRect& geometry,
+                     const QString& text, bool readOnly = false, bool bold = false);
+
+// A drop-down list whose shown text may differ from its items, like a list
+// that shows an initial caption before anything is picked. The user cannot
+// type into it; a click anywhere opens the list.
+class ListCombo : public QComboBox {
+ public:
+  ListCombo(QWidget* parent, const QString& name, const QRect& geometry, const QStringList& items,
+            const QString& text);
+  // Sets the shown text; the selection becomes the item of exactly that text,
+  // or nothing.
+  void setShownText(const QString& text);
+  // Selects an item by position (-1: nothing) and shows its text.
+  void selectIndex(int index);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+}  // namespace waterway::ui

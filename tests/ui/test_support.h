@@ -1,0 +1,79 @@
+#pragma once
+// Shared pieces of the window tests: a scripted stand-in for the dialogs and
+// lookups of controls by their names.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QWidget>
+#include <deque>
+#include <memory>
+
+#include "dialogs.h"
+#include "frm_wizard_gw.h"
+
+namespace waterway::ui::test {
+
+// Answers every dialog at once from its script and records what was asked.
+class ScriptedDialogs : public Dialogs {
+ public:
+  struct Message {
+    QString title, text;
+  };
+  struct Question {
+    QString prompt, title, defaultText;
+  };
+  std::vector<Message> messages;
+  std::vector<Question> questions;
+  std::deque<QString> answers;  // input box answers in order; none left means Cancel
+  QString chosenFile;           // what the directory chooser reports; empty means Cancel
+  struct FileDialog {
+    QString title, presetName, initialDirectory, filterName, filterPattern;
+  };
+  std::vector<FileDialog> fileDialogs;
+  std::vector<QUrl> openedUrls;
+
+  void showError(QWidget*, const QString& title, const QString& text) override {
+    messages.push_back({title, text});
+  }
+  QString askText(QWidget*, const QString& prompt, const QString& title,
+                  const QString& defaultText) override {
+    questions.push_back({prompt, title, defaultText});
+    if (answers.empty()) return QString();
+    QString a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  QString chooseFileName(QWidget*, const QString& title, const QString& presetName,
+                         const QString& initialDirectory, const QString& filterName,
+                         const QString& filterPattern) override {
+    fileDialogs.push_back({title, presetName, initialDirectory, filterName, filterPattern});
+    return chosenFile;
+  }
+  void openUrl(const QUrl& url) override { openedUrls.push_back(url); }
+};
+
+// A wizard after start-up, on the given database directory (none: Cancel).
+struct Wizard {
+  ScriptedDialogs dialogs;
+  std::unique_ptr<frmWizardGW> window;
+  explicit Wizard(const QString& database = QString());
+  ~Wizard();
+
+  template <typename T>
+  T* find(const QString& name) const {
+    T* w = window->findChild<T*>(name);
+    if (!w) qFatal("no control named %s", qPrintable(name));
+    return w;
+  }
+  QString text(const QString& name) const { return find<QLineEdit>(name)->text(); }
+  void click(const QString& name) const;
+  void type(const QString& name, const QString& text) const;  // replaces the field's text by typing
+};
+
+// The directory chooser's answer for a database directory.
+QString ChosenIn(const QString& directory);
+
+}  // namespace waterway::ui::test

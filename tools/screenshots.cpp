@@ -1,0 +1,70 @@
+// Saves a picture of each wizard page and of the summary, walking through a
+// run with the sample database and the initial texts:
+//   waterway_screenshots OUTPUT_DIRECTORY
+// Run it with QT_QPA_PLATFORM=offscreen for pictures without a display.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QStyleFactory>
+#include <QTreeWidget>
+
+#include "dialogs.h"
+#include "frm_results.h"
+#include "frm_wizard_gw.h"
+#include "sample_database.h"
+
+namespace {
+
+class Answers : public waterway::ui::Dialogs {
+ public:
+  explicit Answers(QString file) : file_(std::move(file)) {}
+  void showError(QWidget*, const QString&, const QString&) override {}
+  QString askText(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+  QString chooseFileName(QWidget*, const QString&, const QString&, const QString&, const QString&,
+                         const QString&) override {
+    return file_;
+  }
+  void openUrl(const QUrl&) override {}
+
+ private:
+  QString file_;
+};
+
+void Click(QWidget* window, const char* name) {
+  if (auto* b = window->findChild<QAbstractButton*>(name)) b->click();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  if (argc < 2) return 2;
+  const QString out = argv[1];
+  QDir().mkpath(out);
+  const QString database = argc > 2 ? argv[2] : waterway::ui::SampleDatabaseDirectory();
+  Answers answers(database + "/Press Open after Selecting Directory");
+  waterway::ui::frmWizardGW wizard(answers, database);
+  wizard.Form_Load();
+  wizard.show();
+  for (auto* tree : wizard.findChildren<QTreeWidget*>()) tree->expandAll();
+  app.processEvents();
+  wizard.grab().save(out + "/page0-curve-number.png");
+  Click(&wizard, "cmdButton(2)");
+  Click(&wizard, "cmdCalculate");
+  app.processEvents();
+  wizard.grab().save(out + "/page1-peak-flow.png");
+  Click(&wizard, "cmdButton(2)");
+  Click(&wizard, "cmdOK");
+  app.processEvents();
+  wizard.grab().save(out + "/page2-channel.png");
+  Click(&wizard, "cmdButton(3)");
+  app.processEvents();
+  if (auto* summary = wizard.resultsWindow()) {
+    summary->grab().save(out + "/summary.png");
+    summary->close();
+  }
+  return 0;
+}
