@@ -12,11 +12,6 @@ namespace {
 
 enum class Separator { Comma, LineEnd, EndOfFile };
 
-struct Field {
-  std::string_view text;
-  Separator end;
-};
-
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Walks the fields of a soil file, one pass, no copies.
@@ -33,24 +28,30 @@ class FieldScanner {
   }
 
   // The next field; none at the end of the file. A comma just before the end
-  // still promises a field, an empty one.
-  std::optional<Field> Next() {
+  // still promises a field, an empty one. An opening quote whose closing quote
+  // is not on the same line quotes nothing: dropped, the field reads as
+  // unquoted, so one stray quote does not run the rest of the file together.
+  std::optional<std::string_view> Next() {
     if (pos_ >= s_.size() && last_ != Separator::Comma) return std::nullopt;
     while (pos_ < s_.size() && IsBlank(s_[pos_])) ++pos_;
-    Field f{};
+    std::string_view text;
+    std::size_t close = std::string_view::npos;
     if (pos_ < s_.size() && s_[pos_] == '"') {
-      std::size_t start = ++pos_;
-      pos_ = std::min(s_.find_first_of("\"\r\n", start), s_.size());
-      f.text = s_.substr(start, pos_ - start);
-      pos_ = std::min(s_.find_first_of(",\r\n", pos_), s_.size());
-    } else {
-      std::size_t start = pos_;
-      pos_ = std::min(s_.find_first_of(",\r\n", start), s_.size());
-      f.text = s_.substr(start, pos_ - start);
-      while (!f.text.empty() && IsBlank(f.text.back())) f.text.remove_suffix(1);
+      ++pos_;
+      close = s_.find_first_of("\"\r\n", pos_);
+      if (close == std::string_view::npos || s_[close] != '"') close = std::string_view::npos;
     }
-    f.end = last_ = ConsumeSeparator();
-    return f;
+    std::size_t start = pos_;
+    if (close != std::string_view::npos) {
+      text = s_.substr(start, close - start);
+      pos_ = std::min(s_.find_first_of(",\r\n", close + 1), s_.size());
+    } else {
+      pos_ = std::min(s_.find_first_of(",\r\n", start), s_.size());
+      text = s_.substr(start, pos_ - start);
+      while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    }
+    last_ = ConsumeSeparator();
+    return text;
   }
 
   // After a field that cannot be read: on to the start of the next line.
@@ -96,10 +97,10 @@ std::vector<SoilRecord> ReadSoilRecords(std::string_view bytes) {
   std::vector<SoilRecord> records;
   FieldScanner in(bytes);
   while (in.StartRecord()) {
-    auto name = in.Next();
+    auto name = in.Next();  // there is one: StartRecord stopped at a character
     auto number = in.Next();
     if (!number) break;
-    auto soilNumber = ReadSoilNumberField(number->text);
+    auto soilNumber = ReadSoilNumberField(*number);
     if (!soilNumber) {
       in.SkipRestOfLine();
       continue;
@@ -107,13 +108,13 @@ std::vector<SoilRecord> ReadSoilRecords(std::string_view bytes) {
     auto group = in.Next();
     auto factor = group ? in.Next() : std::nullopt;
     if (!factor) break;
-    auto erodibility = ReadFactorField(factor->text);
+    auto erodibility = ReadFactorField(*factor);
     if (!erodibility) {
       in.SkipRestOfLine();
       continue;
     }
-    records.push_back(SoilRecord{Windows1252ToUtf8(name->text), *soilNumber,
-                                 Windows1252ToUtf8(group->text), *erodibility});
+    records.push_back(SoilRecord{Windows1252ToUtf8(*name), *soilNumber,
+                                 Windows1252ToUtf8(*group), *erodibility});
   }
   return records;
 }

@@ -43,8 +43,9 @@ SoilFile ReadSoilFile(const std::string& path);
 // Fields are separated by commas, and a line end (CR LF, LF or CR) separates
 // fields as a comma does, so any four fields in a row make a record. Blanks
 // before a field are skipped, and so are those after an unquoted one. A field
-// in double quotes may hold commas; it ends at its closing quote (or, unclosed,
-// at the line end), and what follows up to the next separator is ignored.
+// in double quotes may hold commas; it ends at its closing quote, and what
+// follows up to the next separator is ignored. A quote left open at the line
+// end quotes nothing: the field ends at the next separator, without the quote.
 // Blank lines between records are skipped. A record whose number field does
 // not read (ReadSoilNumberField, ReadFactorField) is dropped together with the
 // rest of its line; a record cut short by the end of the file is dropped. Texts

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli.h"
+
+namespace waterway::cli {
+namespace {
+
+struct Output {
+  int status;
+  std::string out, err;
+};
+
+Output Invoke(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  int status = RunCli(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+bool Has(const Output& r, const std::string& text) { return r.out.find(text) != std::string::npos; }
+
+TEST(SoilsCli, CurveNumberIsTheTextOfTheField) {
+  EXPECT_EQ(Invoke({"curve-number", "--group", "A", "--land-use", "0"}).out,
+            "{\"enabledCombo\": 0, \"curveNumber\": \"72\"}\n");
+  auto withTreatment =
+      Invoke({"curve-number", "--group", "B", "--land-use", "0", "--condition", "1"});
+  EXPECT_EQ(withTreatment.status, 0);
+  EXPECT_TRUE(Has(withTreatment, "\"curveNumber\": \"71\"")) << withTreatment.out;
+  auto roads = Invoke({"curve-number", "--group", "D", "--land-use", "5", "--condition", "-1"});
+  EXPECT_EQ(roads.out, "{\"enabledCombo\": null, \"curveNumber\": \"92\"}\n");
+}
+
+TEST(SoilsCli, GroupWithoutAColumnFails) {
+  auto r = Invoke({"curve-number", "--group", "b", "--land-use", "3", "--condition", "1"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out,
+            "{\"enabledCombo\": 2, \"error\": \"The hydrologic soil group \\\"b\\\" has no column "
+            "in the curve number table.\"}\n");
+}
+
+TEST(SoilsCli, OutOfRangeChoicesAreUsageErrors) {
+  for (auto args : std::vector<std::vector<std::string>>{
+           {"curve-number", "--group", "A", "--land-use", "6"},
+           {"curve-number", "--group", "A", "--land-use", "0", "--condition", "2"},
+           {"curve-number", "--land-use", "0"},
+           {"soils"},
+           {"select-soil", "--group", "B", "--factor", "0.3", "--drained", "2"},
+           {"select-soil", "--group", "B", "--factor", "1e39", "--drained", "1"}}) {
+    auto r = Invoke(args);
+    EXPECT_EQ(r.status, 2) << args[0];
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+TEST(SoilsCli, SoilsListsBothTreesOfTheSampleDatabase) {
+  auto r = Invoke({"soils", "--database", WATERWAY_SAMPLE_DATABASE});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(Has(r, "{\"title\": \"Soil Series for Illinois\", \"nameTree\": [{\"key\": "
+                     "\"Root\", \"text\": \"Soil Name\", \"parent\": null}, "
+                     "{\"key\": \"ATop\", \"text\": \"    A\", \"parent\": \"Root\"}, "))
+      << r.out;
+  EXPECT_TRUE(Has(r, "{\"key\": \"B/DDrummer1529999\", \"text\": \"152\", \"parent\": \"2Top\", "
+                     "\"hydrologicGroup\": \"B/D\", \"erodibilityFactor\": 9999}"));
+  EXPECT_TRUE(Has(r, "{\"key\": \"B154F0.28\", \"text\": \"Flanagan\", \"parent\": \"FTop\", "
+                     "\"hydrologicGroup\": \"B\", \"erodibilityFactor\": 0.28}"));
+  EXPECT_TRUE(Has(r, "\"lastNode\": {\"nameTree\": \"B/D68S0.28\", "
+                     "\"numberTree\": \"BCatlin1710.32\"}}\n"));
+}
+
+TEST(SoilsCli, SoilsWithoutFilesShowsTheTextureClasses) {
+  auto r = Invoke({"soils", "--database", WATERWAY_TEST_FIXTURES "/soils/no-such-directory"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(Has(r, "{\"title\": \"Soil Texture Classes\""));
+  EXPECT_TRUE(Has(r, "\"lastNode\": {\"nameTree\": \"A103V0.36\", "
+                     "\"numberTree\": \"DClay1180.17\"}}\n"));
+  // An empty directory means the files at the root.
+  auto bare = Invoke({"soils", "--database", ""});
+  EXPECT_EQ(bare.status, 0);
+  if (!std::filesystem::exists("/soilnameg.csv")) {
+    EXPECT_TRUE(Has(bare, "{\"title\": \"Soil Texture Classes\""));
+  }
+}
+
+TEST(SoilsCli, SelectSoilReadsTheFactorAsTheSoilFileDoes) {
+  EXPECT_EQ(Invoke({"select-soil", "--group", "B/D", "--factor", "9999", "--drained", "0"}).out,
+            "{\"group\": \"D\", \"dualGroup\": true, \"erodibility\": 0, "
+            "\"erodibilityLocked\": false}\n");
+  EXPECT_EQ(Invoke({"select-soil", "--group", "B", "--factor", ".4", "--drained", "1"}).out,
+            "{\"group\": \"B\", \"dualGroup\": false, \"erodibility\": 1, "
+            "\"erodibilityLocked\": true}\n");
+  EXPECT_EQ(Invoke({"select-soil", "--group", "C", "--factor", "abc", "--drained", "1"}).out,
+            "{\"group\": \"C\", \"dualGroup\": false, \"erodibility\": 2, "
+            "\"erodibilityLocked\": true}\n");
+}
+
+}  // namespace
+}  // namespace waterway::cli

@@ -1,0 +1,124 @@
+#include "soils/soil_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace waterway {
+
+void PrintTo(const SoilRecord& r, std::ostream* os) {
+  *os << "{\"" << r.SoilName << "\", " << r.SoilNumber << ", \"" << r.HydrologicGroup << "\", "
+      << r.ErodibilityFactor << "}";
+}
+
+namespace {
+
+struct ReadCase {
+  const char* name;
+  std::string bytes;
+  std::vector<SoilRecord> records;
+};
+
+class ReadSoilRecordsCases : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadSoilRecordsCases, GiveTheRecordsTheFieldRulesMake) {
+  EXPECT_EQ(ReadSoilRecords(GetParam().bytes), GetParam().records);
+}
+
+const SoilRecord kLoam{"Loam", 110, "B", 0.34f};
+const SoilRecord kSand{"Sand", 101, "A", 0.03f};
+const std::string kLongName(10000, 'L');
+using namespace std::string_literals;
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ReadSoilRecordsCases,
+    testing::Values(
+        ReadCase{"CrLfLines", "Loam,110,B,0.34\r\nSand,101,A,0.03\r\n", {kLoam, kSand}},
+        ReadCase{"BareLineFeeds", "Loam,110,B,0.34\nSand,101,A,0.03\n", {kLoam, kSand}},
+        ReadCase{"BareCarriageReturns", "Loam,110,B,0.34\rSand,101,A,0.03\r", {kLoam, kSand}},
+        ReadCase{"NoLineEndAtTheEnd", "Loam,110,B,0.34\r\nSand,101,A,0.03", {kLoam, kSand}},
+        ReadCase{"BlankLinesAtTheEnd", "Loam,110,B,0.34\r\n\r\n  \r\n\r\n", {kLoam}},
+        // A blank line is no empty field: the records after it stay in step.
+        ReadCase{"BlankLineBetweenRecords", "Loam,110,B,0.34\r\n\r\nSand,101,A,0.03\r\n",
+                 {kLoam, kSand}},
+        ReadCase{"EmptyText", "", {}},
+        ReadCase{"OnlyBlankLines", "\r\n\r\n", {}},
+        // The line end separates fields as a comma does.
+        ReadCase{"RecordAcrossTwoLines", "Loam,110\r\nB,0.34\r\n", {kLoam}},
+        ReadCase{"FifthFieldStartsTheNextRecord", "Loam,110,B,0.34,x\r\nSand,101,A,0.03\r\n",
+                 {kLoam, {"x", 0, "101", 0}}},
+        ReadCase{"CommaBeforeTheEndIsAnEmptyField", "Loam,110,B,", {{"Loam", 110, "B", 0}}}),
+    [](const auto& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, ReadSoilRecordsCases,
+    testing::Values(
+        ReadCase{"BlanksBeforeFieldsSkipped", "  Loam,  110,\tB, .34\r\n", {kLoam}},
+        ReadCase{"BlanksAfterUnquotedFieldsDropped", "Loam ,110 ,B\t,0.34 \r\n", {kLoam}},
+        ReadCase{"QuotedNameHoldsCommas", "\"Loam, gravelly\",110,B,0.34",
+                 {{"Loam, gravelly", 110, "B", 0.34f}}},
+        ReadCase{"QuotedFieldKeepsItsBlanks", "\" Loam \",\"110\",\"B\",\"0.34\"",
+                 {{" Loam ", 110, "B", 0.34f}}},
+        ReadCase{"TextAfterTheClosingQuoteIgnored", "\"Loam\"x y,110,B,0.34", {kLoam}},
+        // An unclosed quote must not swallow the line and shift every later record.
+        ReadCase{"QuoteLeftOpenQuotesNothing", "\"Loam,110,B,0.34\r\nSand,101,A,0.03\r\n",
+                 {kLoam, kSand}},
+        ReadCase{"QuoteInsideAFieldIsText", "Lo\"am,110,B\",0.34", {{"Lo\"am", 110, "B\"", 0.34f}}},
+        ReadCase{"NotANumberReadsZero", "Loam,abc,B,abc", {{"Loam", 0, "B", 0}}},
+        ReadCase{"NumberReadUpToTheFirstStranger", "Loam,110B,B,0.34x", {kLoam}},
+        ReadCase{"NumberTiesRoundToEven", "Loam,110.5,B,0.34\r\nSand,100.5,A,0.03",
+                 {kLoam, {"Sand", 100, "A", 0.03f}}},
+        ReadCase{"NoFactorRecorded", "Drummer,152,B/D,9999", {{"Drummer", 152, "B/D", 9999}}},
+        ReadCase{"NumbersAtTheLimits", "Lo,-32768,B,1\r\nHi,32767,B,1",
+                 {{"Lo", -32768, "B", 1}, {"Hi", 32767, "B", 1}}},
+        ReadCase{"EmptyAndUnknownGroups", "Loam,110,,0.34\r\nLoam,110,Z,0.34",
+                 {{"Loam", 110, "", 0.34f}, {"Loam", 110, "Z", 0.34f}}},
+        ReadCase{"LongName", kLongName + ",110,B,0.34\r\nSand,101,A,0.03",
+                 {{kLongName, 110, "B", 0.34f}, kSand}},
+        ReadCase{"Windows1252Decoded", "B\xF6" "den,1,B,0.3\r\n\x80\x81,2,\xC9,0.3",
+                 {{"B\u00F6den", 1, "B", 0.3f}, {"\u20AC\u0081", 2, "\u00C9", 0.3f}}},
+        ReadCase{"BinaryBytesAreText", "\xFF\0\x01,\0,\xFE,\0\r\n"s + "Sand,101,A,0.03",
+                 {{"\u00FF\0\x01"s, 0, "\u00FE", 0}, kSand}}),
+    [](const auto& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    DroppedRecords, ReadSoilRecordsCases,
+    testing::Values(
+        ReadCase{"NumberBeyond16Bits",
+                 "Loam,110,B,0.34\r\nBig,32768,B,0.3\r\nSand,101,A,0.03\r\n", {kLoam, kSand}},
+        ReadCase{"NumberBeyondDoubles", "Big,1e400,B,0.3\r\nSand,101,A,0.03", {kSand}},
+        ReadCase{"FactorBeyondSingles", "Big,1,B,1e39\r\nSand,101,A,0.03", {kSand}},
+        // The rest of the failing record's line goes with it, not just its four fields.
+        ReadCase{"RestOfTheLineGoesToo", "Big,-40000,B,0.3,Loam,110,B,0.34\r\nSand,101,A,0.03",
+                 {kSand}},
+        ReadCase{"EndOfFileInsideARecord", "Loam,110,B,0.34\r\nSand,101", {kLoam}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ReadSoilFile, OnlyAFileThatCannotBeOpenedFallsBack) {
+  const std::string soils = WATERWAY_TEST_FIXTURES "/soils";
+  auto missing = ReadSoilFile(soils + "/no-such-directory/soilnameg.csv");
+  EXPECT_FALSE(missing.SoilFileOpened);
+  EXPECT_FALSE(ReadSoilFile(soils + "/empty").SoilFileOpened);  // a directory is no file
+  auto empty = ReadSoilFile(soils + "/empty/soilnameg.csv");
+  EXPECT_TRUE(empty.SoilFileOpened);
+  EXPECT_TRUE(empty.Records.empty());
+  auto names = ReadSoilFile(soils + "/names-only/soilnameg.csv");
+  EXPECT_TRUE(names.SoilFileOpened);
+  EXPECT_EQ(names.Records.size(), 3u);
+}
+
+TEST(TextureClassTable, NumberOrderHoldsTheSameClassesFrom101To118) {
+  const auto& byName = TextureClassTable(TextureClassOrder::Name);
+  const auto& byNumber = TextureClassTable(TextureClassOrder::Number);
+  ASSERT_EQ(byName.size(), 18u);
+  EXPECT_TRUE(std::is_permutation(byName.begin(), byName.end(), byNumber.begin(), byNumber.end()));
+  for (std::size_t i = 0; i < byNumber.size(); ++i)
+    EXPECT_EQ(byNumber[i].SoilNumber, static_cast<int>(101 + i));
+  EXPECT_EQ(byNumber[6], (SoilRecord{"Sandy loam  ", 107, "A", 0.24f}));
+}
+
+}  // namespace
+}  // namespace waterway
