@@ -16,6 +16,7 @@
 #include "dialogs.h"
 #include "frm_results.h"
 #include "pictures.h"
+#include "soils/soil_tree.h"
 #include "widgets.h"
 #include "wizard_layout.h"
 

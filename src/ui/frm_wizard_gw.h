@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class QCheckBox;
@@ -22,6 +23,12 @@ class QRadioButton;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+
+namespace waterway {
+struct SoilRecord;
+struct SoilTree;
+struct SoilTrees;
+}  // namespace waterway
 
 namespace waterway::ui {
 
@@ -98,8 +105,11 @@ class frmWizardGW : public QWidget {
   DesignState state_;
   bool closingAllowed_ = false;
   QPointer<frmResults> results_;
-  struct SoilTrees;
-  SoilTrees* soilTrees_ = nullptr;  // the core's node models behind the two tree widgets
+  // The core's node models behind the two tree widgets; an item's data holds
+  // the position of its node.
+  std::unique_ptr<SoilTrees> soilTrees_;
+  void showTree(QTreeWidget* widget, const SoilTree& tree);
+  const SoilRecord* selectedSoil(QTreeWidget* tree) const;
 
   std::array<QFrame*, 3> fraStep_{};
   std::array<QPushButton*, 4> cmdButton_{};

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <string_view>
 
 class QButtonGroup;
 class QGroupBox;
@@ -19,6 +20,17 @@ namespace waterway::ui {
 // Field texts and captions are blue.
 inline constexpr const char* kBlueTextStyle =
     "QLabel, QGroupBox, QRadioButton, QCheckBox, QLineEdit, QComboBox, QTabBar { color: rgb(0, 0, 255); }";
+
+// The core's UTF-8 texts as Qt texts.
+inline QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+template <typename List>
+QStringList Texts(const List& texts) {
+  QStringList list;
+  for (std::string_view t : texts) list << Q(t);
+  return list;
+}
 
 // The name of an element of a control array: Indexed("txtPFP", 2) is "txtPFP(2)".
 QString Indexed(const char* name, int index);

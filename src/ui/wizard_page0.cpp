@@ -11,15 +11,24 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <QDir>
+#include <QHash>
+
 #include "dialogs.h"
 #include "frm_wizard_gw.h"
 #include "widgets.h"
 #include "wizard_layout.h"
+#include "soils/curve_number.h"
+#include "soils/database_path.h"
+#include "soils/soil_file.h"
+#include "soils/soil_selection.h"
+#include "soils/soil_tree.h"
 
 namespace waterway::ui {
 
+
 void frmWizardGW::buildPage0(QFrame* page) {
-  Label2_ = MakeLabel(page, "Soil Series for Illinois", QRect(8, 8, 185, 20), Qt::AlignCenter);
+  Label2_ = MakeLabel(page, Q(kSoilSeriesTitle), QRect(8, 8, 185, 20), Qt::AlignCenter);
   Label2_->setObjectName("Label2");
   SetBold(Label2_);
 
@@ -36,8 +45,8 @@ void frmWizardGW::buildPage0(QFrame* page) {
   }
   tvwSoilSeries_->setObjectName("tvwSoilSeries");
   tvwSoilNo_->setObjectName("tvwSoilNo");
-  sstOrder_->addTab(tvwSoilSeries_, "Alphabetical");
-  sstOrder_->addTab(tvwSoilNo_, "Numerical");
+  sstOrder_->addTab(tvwSoilSeries_, Q(kAlphabeticalTab));
+  sstOrder_->addTab(tvwSoilNo_, Q(kNumericalTab));
   connect(tvwSoilSeries_, &QTreeWidget::itemDoubleClicked, this, [this] { tvwSoilSeries_DblClick(); });
   connect(tvwSoilNo_, &QTreeWidget::itemDoubleClicked, this, [this] { tvwSoilNo_DblClick(); });
 
@@ -48,9 +57,9 @@ void frmWizardGW::buildPage0(QFrame* page) {
   MakeLabel(groupFrame, "Hydrologic Soil Group", QRect(10, 12, 150, 22));
   txtSG_CN_[0] = MakeField(groupFrame, Indexed("txtSG_CN", 0), QRect(170, 12, 60, 22), "A", true);
   auto* drainage = new QButtonGroup(groupFrame);
-  optDCond_[0] = MakeOption(groupFrame, drainage, Indexed("optDCond", 0), "Drained Conditon",
+  optDCond_[0] = MakeOption(groupFrame, drainage, Indexed("optDCond", 0), Q(kDrainedCondition),
                             QRect(10, 44, 200, 20));
-  optDCond_[1] = MakeOption(groupFrame, drainage, Indexed("optDCond", 1), "Undrained Conditon",
+  optDCond_[1] = MakeOption(groupFrame, drainage, Indexed("optDCond", 1), Q(kUndrainedCondition),
                             QRect(10, 68, 200, 20));
   optDCond_[0]->setChecked(true);
   for (int i = 0; i < 2; ++i) {
@@ -60,24 +69,17 @@ void frmWizardGW::buildPage0(QFrame* page) {
 
   auto* description = MakeFrame(page, "Description", QRect(203, 146, 309, 270));
   auto* landUse = new QButtonGroup(description);
-  const char* uses[] = {"Cultivated", "Pasture or range", "Meadow",
-                        "Woods or Forest", "Farmstead", "Roads"};
   for (int i = 0; i < 6; ++i) {
-    optDescription_[i] = MakeOption(description, landUse, Indexed("optDescription", i), uses[i],
+    optDescription_[i] = MakeOption(description, landUse, Indexed("optDescription", i), Q(kLandUseCaptions[i]),
                                     QRect(10, 28 + 40 * i, 120, 22));
     connect(optDescription_[i], &QRadioButton::clicked, this, [this] { LookupCurveNumber(); });
   }
   optDescription_[0]->setChecked(true);
-  const QStringList lists[] = {
-      {"Without Conservation Treatment", "With Convservation Treatment"},
-      {"Poor Condition", "Good Condition"},
-      {"Thin Stand, Poor Cover, No mulch", "Good Cover"}};
-  const char* initial[] = {"Without Conservation Treatment", "Poor Condition",
-                           "Thin Stand, Poor Cover, No Mulch"};
   const int rows[] = {0, 1, 3};  // level with the land use each list qualifies
   for (int i = 0; i < 3; ++i) {
     auto* combo = new ListCombo(description, Indexed("cboDescription", i),
-                                QRect(132, 27 + 40 * rows[i], 170, 24), lists[i], initial[i]);
+                                QRect(132, 27 + 40 * rows[i], 170, 24), Texts(kConditionLists[i]),
+                                Q(kConditionInitialTexts[i]));
     combo->setEnabled(i == 0);
     connect(combo, &QComboBox::activated, this, [this] { LookupCurveNumber(); });
     cboDescription_[i] = combo;
@@ -88,13 +90,94 @@ void frmWizardGW::buildPage0(QFrame* page) {
   txtSG_CN_[1] = MakeField(cnFrame, Indexed("txtSG_CN", 1), QRect(114, 38, 80, 24), "72");
 }
 
-QString frmWizardGW::SetCurPath() { return QString(); }
-void frmWizardGW::seriesTree() {}
-void frmWizardGW::numberTree() {}
-void frmWizardGW::tvwSoilSeries_DblClick() {}
-void frmWizardGW::tvwSoilNo_DblClick() {}
-void frmWizardGW::soilDoubleClicked(QTreeWidget*) {}
-void frmWizardGW::optDCond_Click(int) {}
-void frmWizardGW::LookupCurveNumber() {}
+QString frmWizardGW::SetCurPath() {
+  const QString start = sampleDatabase_.isEmpty() ? QDir::homePath() : sampleDatabase_;
+  const QString chosen = dialogs_.chooseFileName(
+      this, Q(kDirectoryDialogTitle), Q(kDirectoryDialogFileName), start,
+      Q(kDirectoryDialogFilterDescription), Q(kDirectoryDialogFilterPattern));
+  return QString::fromStdString(waterway::SetCurPath(chosen.toStdString()));
+}
+
+void frmWizardGW::showTree(QTreeWidget* widget, const SoilTree& tree) {
+  widget->clear();
+  QHash<QString, QTreeWidgetItem*> items;
+  QTreeWidgetItem* last = nullptr;
+  for (std::size_t i = 0; i < tree.Nodes.size(); ++i) {
+    const SoilNode& node = tree.Nodes[i];
+    QTreeWidgetItem* parent = node.ParentKey ? items.value(Q(*node.ParentKey)) : nullptr;
+    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(widget);
+    item->setText(0, Q(node.Text));
+    item->setData(0, Qt::UserRole, static_cast<qulonglong>(i));
+    items.insert(Q(node.Key), item);
+    last = item;
+  }
+  // The last node added is brought into view; nothing is selected.
+  if (last) {
+    for (QTreeWidgetItem* p = last->parent(); p; p = p->parent()) p->setExpanded(true);
+    widget->scrollToItem(last);
+  }
+}
+
+void frmWizardGW::seriesTree() {
+  if (!soilTrees_) soilTrees_ = std::make_unique<SoilTrees>();
+  soilTrees_->NameTree = waterway::seriesTree(ReadSoilFile(state_.DataPath + std::string(kSoilNameFile)));
+  if (!soilTrees_->NameTree.SoilFileOpened) Label2_->setText(Q(kTextureClassesTitle));
+  showTree(tvwSoilSeries_, soilTrees_->NameTree);
+}
+
+void frmWizardGW::numberTree() {
+  if (!soilTrees_) soilTrees_ = std::make_unique<SoilTrees>();
+  soilTrees_->NumberTree = waterway::numberTree(ReadSoilFile(state_.DataPath + std::string(kSoilNumberFile)));
+  showTree(tvwSoilNo_, soilTrees_->NumberTree);
+}
+
+const SoilRecord* frmWizardGW::selectedSoil(QTreeWidget* tree) const {
+  if (!soilTrees_) return nullptr;
+  const auto selected = tree->selectedItems();
+  if (selected.isEmpty()) return nullptr;
+  const SoilTree& model = tree == tvwSoilSeries_ ? soilTrees_->NameTree : soilTrees_->NumberTree;
+  const auto i = selected.first()->data(0, Qt::UserRole).toULongLong();
+  if (i >= model.Nodes.size() || !model.Nodes[i].Soil) return nullptr;  // the root or a group
+  return &*model.Nodes[i].Soil;
+}
+
+void frmWizardGW::tvwSoilSeries_DblClick() { soilDoubleClicked(tvwSoilSeries_); }
+
+void frmWizardGW::tvwSoilNo_DblClick() { soilDoubleClicked(tvwSoilNo_); }
+
+void frmWizardGW::soilDoubleClicked(QTreeWidget* tree) {
+  const SoilRecord* soil = selectedSoil(tree);
+  if (!soil) return;
+  const SoilGroupChoice choice =
+      ApplySoilGroup(soil->HydrologicGroup, soil->ErodibilityFactor, optDCond_[0]->isChecked());
+  for (auto* option : optDCond_) option->setEnabled(choice.DualGroup);
+  for (auto* option : optSoils_) option->setEnabled(!choice.ErodibilityLocked);
+  // Selecting the option acts like the user's click on it: page 2 recomputes
+  // the permissible velocity when the selection changes.
+  optSoils_[static_cast<int>(choice.Erodibility)]->setChecked(true);
+  txtSG_CN_[0]->setText(Q(choice.Letter));
+  LookupCurveNumber();
+}
+
+void frmWizardGW::optDCond_Click(int index) {
+  QTreeWidget* visible = sstOrder_->currentIndex() == 0 ? tvwSoilSeries_ : tvwSoilNo_;
+  const SoilRecord* soil = selectedSoil(visible);
+  if (!soil) return;
+  if (auto letter = waterway::optDCond_Click(index, soil->HydrologicGroup))
+    txtSG_CN_[0]->setText(Q(*letter));
+  LookupCurveNumber();
+}
+
+void frmWizardGW::LookupCurveNumber() {
+  int landUse = 0;
+  for (int i = 0; i < 6; ++i)
+    if (optDescription_[i]->isChecked()) landUse = i;
+  const auto enabled = EnabledDescriptionCombo(landUse);
+  for (int i = 0; i < 3; ++i) cboDescription_[i]->setEnabled(enabled && *enabled == i);
+  const int condition = enabled ? cboDescription_[*enabled]->currentIndex() : -1;
+  // A group text without a column in the table leaves the curve number as it is.
+  if (auto cn = waterway::LookupCurveNumber(txtSG_CN_[0]->text().toStdString(), landUse, condition))
+    txtSG_CN_[1]->setText(QString::number(*cn));
+}
 
 }  // namespace waterway::ui

@@ -1,6 +1,10 @@
 #include "test_support.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFile>
+#include <QTreeWidget>
 #include <QStyleFactory>
 #include <QTest>
 
@@ -30,6 +34,35 @@ void Wizard::type(const QString& name, const QString& text) const {
   field->selectAll();
   QTest::keyClick(field, Qt::Key_Delete);
   QTest::keyClicks(field, text);
+}
+
+void Wizard::doubleClick(const QString& treeName, const QString& nodeText) const {
+  auto* tree = find<QTreeWidget>(treeName);
+  auto items = tree->findItems(nodeText, Qt::MatchExactly | Qt::MatchRecursive);
+  if (items.isEmpty()) qFatal("no node %s in %s", qPrintable(nodeText), qPrintable(treeName));
+  QTreeWidgetItem* item = items.first();
+  for (auto* p = item->parent(); p; p = p->parent()) p->setExpanded(true);
+  tree->scrollToItem(item);
+  const QPoint at = tree->visualItemRect(item).center();
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+}
+
+void Wizard::pick(const QString& comboName, int index) const {
+  auto* combo = find<QComboBox>(comboName);
+  if (!combo->isEnabled()) qFatal("%s is disabled", qPrintable(comboName));
+  combo->setCurrentIndex(index);
+  emit combo->activated(index);
+}
+
+QString WriteDatabase(const QString& directory, const QStringList& nameLines,
+                      const QStringList& numberLines) {
+  for (auto [file, lines] : {std::pair{"/soilnameg.csv", nameLines}, std::pair{"/soilnog.csv", numberLines}}) {
+    QFile f(directory + file);
+    if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(f.fileName()));
+    for (const QString& line : lines) f.write((line + "\r\n").toLatin1());
+  }
+  return directory;
 }
 
 QString ChosenIn(const QString& directory) {

@@ -71,7 +71,14 @@ struct Wizard {
   QString text(const QString& name) const { return find<QLineEdit>(name)->text(); }
   void click(const QString& name) const;
   void type(const QString& name, const QString& text) const;  // replaces the field's text by typing
+  // Double-clicks the node of that text in the named tree, as the user would.
+  void doubleClick(const QString& tree, const QString& nodeText) const;
+  void pick(const QString& combo, int index) const;  // picks a list entry, as the user would
 };
+
+// A database directory with the two soil files holding these lines.
+QString WriteDatabase(const QString& directory, const QStringList& nameLines,
+                      const QStringList& numberLines);
 
 // The directory chooser's answer for a database directory.
 QString ChosenIn(const QString& directory);
