@@ -1,0 +1,209 @@
+#include "channel/hydraulic_solver.h"
+
+#include <cmath>
+
+#include "app/numeric.h"
+
+namespace waterway {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool IsDigitOfBase(char c, int base) {
+  if (c >= '0' && c <= '9') return c - '0' < base;
+  if (base != 16) return false;
+  return (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// Consumes digits of `base` from position i; returns how many.
+std::size_t SkipDigits(std::string_view s, std::size_t& i, int base) {
+  std::size_t start = i;
+  while (i < s.size() && IsDigitOfBase(s[i], base)) ++i;
+  return i - start;
+}
+
+// Whether the whole text (without its outer blanks) is one number.
+bool IsWholeNumber(std::string_view s) {
+  std::size_t i = 0;
+  if (s.size() >= 2 && s[0] == '&') {
+    int base = (s[1] == 'H' || s[1] == 'h') ? 16 : (s[1] == 'O' || s[1] == 'o') ? 8 : 0;
+    if (base == 0) return false;
+    i = 2;
+    return SkipDigits(s, i, base) > 0 && i == s.size();
+  }
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  std::size_t digits = SkipDigits(s, i, 10);
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    digits += SkipDigits(s, i, 10);
+  }
+  if (digits == 0) return false;
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    if (SkipDigits(s, i, 10) == 0) return false;
+  }
+  return i == s.size();
+}
+
+// The bracket test: t = (lower - R)(R - upper), stored as a float, is negative
+// when R lies outside. A product beyond the float range keeps its sign; one
+// that underflows to 0 counts as on a bound, hence inside.
+bool OutsideBracket(float lower, float radius, float upper) {
+  double t = (static_cast<double>(lower) - radius) * (static_cast<double>(radius) - upper);
+  if (auto stored = StoreSingle(t)) return *stored < 0;
+  return t < 0;
+}
+
+// One Newton step from s.Radius. False when a value of the step does not fit a
+// float: the step then lands beyond any bracket a float can bound.
+bool TakeNewtonStep(const HydraulicInputs& in, NewtonState& s) {
+  auto residual = VelocityResidual(in, s.Radius);
+  if (!residual) return false;
+  s.Residual = *residual;
+  auto derivative = VelocityResidualSlope(in, s.Radius);
+  if (!derivative) return false;
+  s.Derivative = *derivative;
+  auto step = StoreSingle(static_cast<double>(s.Residual) / s.Derivative);
+  if (!step) return false;
+  s.Step = *step;
+  auto radius = StoreSingle(static_cast<double>(s.Radius) - s.Step);
+  if (!radius) return false;
+  s.Radius = *radius;
+  return true;
+}
+
+bool UsableBound(float bound) { return std::isfinite(bound) && bound > 0; }
+
+}  // namespace
+
+double Log10(double x) { return std::log(x) / std::log(10.0); }
+
+std::optional<float> RetardanceConstant(std::string_view retardanceClass) {
+  if (retardanceClass == "A") return -0.5f;
+  if (retardanceClass == "B") return 2.0f;
+  if (retardanceClass == "C") return 5.0f;
+  if (retardanceClass == "D") return 7.0f;
+  if (retardanceClass == "E") return 11.0f;
+  return std::nullopt;
+}
+
+std::optional<double> StrictNumber(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  if (!IsWholeNumber(text)) return std::nullopt;
+  // A whole number reads the same leniently.
+  return LeadingNumber(text);
+}
+
+HydraulicInputsReading ReadHydraulicInputs(const HydraulicFields& fields) {
+  HydraulicInputsReading r;
+  HydraulicInputs in;
+
+  auto v = LeadingNumber(fields.PermissibleVelocity);
+  auto velocity = v ? StoreSingle(*v) : std::nullopt;
+  if (!velocity || !(*velocity > 0)) {
+    r.Fault = kVelocityInputMessage;
+    return r;
+  }
+  in.Velocity = *velocity;
+
+  auto percent = StrictNumber(fields.ChannelSlope);
+  auto slope = percent ? StoreSingle(*percent / 100.0) : std::nullopt;
+  if (!slope || !(*slope > 0)) {  // a slope that underflows to 0 is no slope either
+    r.Fault = kSlopeInputMessage;
+    return r;
+  }
+  in.Slope = *slope;
+
+  auto c = RetardanceConstant(fields.Retardance);
+  if (!c) {
+    r.Fault = kRetardanceInputMessage;
+    return r;
+  }
+  in.RetardanceConstant = *c;
+  r.Inputs = in;
+  return r;
+}
+
+std::optional<float> VelocityResidual(const HydraulicInputs& in, float radius) {
+  if (!(radius > 0) || !std::isfinite(radius)) return std::nullopt;
+  const double V = in.Velocity, S = in.Slope, c = in.RetardanceConstant, R = radius;
+  return StoreSingle(1.49 * std::pow(R, 2.0 / 3.0) * std::pow(S, 0.5) *
+                         (2.3 * c + 2.1 + 6 * std::log(V * R)) -
+                     V);
+}
+
+std::optional<float> VelocityResidualSlope(const HydraulicInputs& in, float radius) {
+  if (!(radius > 0) || !std::isfinite(radius)) return std::nullopt;
+  const double V = in.Velocity, S = in.Slope, c = in.RetardanceConstant, R = radius;
+  return StoreSingle(std::pow(R, -1.0 / 3.0) * std::sqrt(S) * 0.993333 *
+                         (2.3 * c + 2.1 + 6 * std::log(V * R)) +
+                     8.94 * std::pow(R, -1.0 / 3.0) * std::sqrt(S));
+}
+
+HydraulicRadiusOutcome SolveHydraulicRadius(const HydraulicFields& fields,
+                                            const AskUpperBound& ask, float lower,
+                                            float upper, bool trace) {
+  HydraulicRadiusOutcome out;
+  auto reading = ReadHydraulicInputs(fields);
+  if (!reading.Inputs) {
+    out.End = SolverEnd::InvalidInput;
+    out.Fault = reading.Fault;
+    return out;
+  }
+  const HydraulicInputs in = *reading.Inputs;
+  if (!UsableBound(lower) || !UsableBound(upper)) {
+    out.End = SolverEnd::InvalidBound;
+    out.Fault = kUpperBoundInputMessage;
+    return out;
+  }
+
+  NewtonState& s = out.NewtonState;
+  s.Attempt = 1;
+  for (;;) {
+    // A new bracket starts from its midpoint.
+    s.Radius = static_cast<float>((static_cast<double>(lower) + upper) * 0.5);
+    for (s.Iteration = 1;; s.Iteration = static_cast<std::int16_t>(s.Iteration + 1)) {
+      if (s.Iteration > kMaxNewtonSteps) {
+        out.End = SolverEnd::IterationLimit;
+        out.Fault = kNoConvergenceMessage;
+        return out;
+      }
+      const float before = s.Radius;
+      const bool held = TakeNewtonStep(in, s);
+      ++out.NewtonSteps;
+      if (trace) out.Trace.push_back({lower, upper, before, s});
+      if (!held || OutsideBracket(lower, s.Radius, upper)) break;
+      if (kConvergedStep > std::fabs(s.Step)) {
+        out.End = SolverEnd::Converged;
+        out.HydraulicRadius = s.Radius;
+        return out;
+      }
+    }
+
+    // The step left the bracket.
+    if (s.Attempt == 1) {
+      upper = kNarrowedUpperBound;
+      s.Attempt = 2;
+      continue;
+    }
+    ++out.QuestionsAsked;
+    const std::string answer = ask ? ask(kUpperBoundQuestion) : std::string();
+    auto value = LeadingNumber(answer);
+    auto bound = value ? StoreSingle(*value) : std::nullopt;
+    if (bound && *bound == 0) {  // Cancel, empty, 0, or no leading number
+      out.End = SolverEnd::UserGaveUp;
+      out.SolverSucceeded = false;
+      return out;
+    }
+    if (!bound || *bound < 0) {
+      out.End = SolverEnd::InvalidBound;
+      out.SolverSucceeded = false;
+      out.Fault = kUpperBoundInputMessage;
+      return out;
+    }
+    upper = *bound;
+  }
+}
+
+}  // namespace waterway
