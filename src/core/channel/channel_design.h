@@ -1,0 +1,46 @@
+#pragma once
+// The channel computation behind the OK button of the channel page: read the
+// fields, solve for the hydraulic radius, size the parabolic channel and
+// format the four results. Faults of the fields are found before any formula
+// runs; they and every failure of the computation empty the four results.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "channel/channel_sizing.h"
+#include "channel/hydraulic_solver.h"
+#include "channel/user_message.h"
+
+namespace waterway {
+
+// The texts the computation reads.
+struct ChannelDesignFields {
+  std::string_view PeakFlow;             // txtPeakFlow (cfs), read leniently
+  std::string_view PermissibleVelocity;  // txtPV (ft/s), read leniently
+  std::string_view ChannelSlope;         // txtChS (percent), read strictly
+  std::string_view Retardance;           // txtRetardance, "A" to "E"
+};
+
+inline constexpr UserMessage kPeakFlowInputMessage = {
+    kWarningTitle, "Please enter a peak flow (cfs) greater than 0."};
+
+struct ChannelDesign {
+  std::optional<float> HydraulicRadius;  // R (ft), when the solver found one
+  bool SolverSucceeded = true;  // false: the user gave up in the input box (no message)
+  int NewtonSteps = 0;          // over all brackets
+  int QuestionsAsked = 0;       // input boxes shown
+  std::optional<ParabolicChannel> Channel;  // ratio, t, d, T, D when sized
+  // txtResults(0) to (3): t "0", d "0.0", T "0", D "0.0"; all empty unless sized.
+  std::array<std::string, 4> Results;
+  bool FinishEnabled = true;  // every press of OK enables Finish
+  // The one message to show; none on success and when the user gave up.
+  std::optional<UserMessage> Error;
+};
+
+// One press of OK: the solver starts from the bracket 0.001 to 7 ft and asks
+// through `ask` when it needs a new upper bound.
+ChannelDesign DesignChannel(const ChannelDesignFields& fields, const AskUpperBound& ask);
+
+}  // namespace waterway
