@@ -1,5 +1,97 @@
+#include <cstddef>
+#include <string>
+
+#include "channel/channel_design.h"
+#include "channel/permissible_velocity.h"
+#include "channel/retardance.h"
 #include "cli.h"
 
 namespace waterway::cli {
-void AddChannelCommands(std::vector<Command>&) {}
+namespace {
+
+// The window shows nothing when the user cancels the input box; the tool says so.
+constexpr const char* kSolveCancelledText = "The hydraulic radius solve was cancelled.";
+
+Json Text(std::string_view text) { return Json::String(std::string(text)); }
+
+int RunVelocity(const Args& a, Json& out) {
+  const int cover = a.requiredInt("cover", kNoCoverPicked, static_cast<int>(kCovers.size()) - 1);
+  const std::string slope = a.required("slope");
+  const int soil = a.requiredInt("soil", 0, 2);
+  auto r = UpdatePermissibleVelocity(cover, slope, static_cast<SoilErodibility>(soil));
+  if (r.Warning) out.set("error", Text(r.Warning->Text));
+  out.set("permissibleVelocity", Json::String(r.PermissibleVelocityText));
+  out.set("coverGroup", Json::Integer(r.CoverGroup));
+  out.set("slopeRange", Json::Integer(r.SlopeRange));
+  if (r.SeedingMixtureMode) {
+    out.set("seedingMixture", Text(kSeedingModeMixtureText));
+    out.set("rate", Text(kSeedingModeRateText));
+    out.set("retardance", Text(kSeedingModeRetardanceText));
+  }
+  return r.Warning ? 1 : 0;
+}
+
+int RunRetardance(const Args& a, Json& out) {
+  if (a.has("condition") == a.has("mixture"))
+    throw UsageError("give either --condition or --mixture");
+  if (a.has("condition")) {
+    const int n = a.requiredInt("condition", 0, static_cast<int>(VegetalConditions.size()) - 1);
+    out.set("retardance", Text(*VegetalRetardance(n)));
+    return 0;
+  }
+  const int n = a.requiredInt("mixture", 0, static_cast<int>(SeedingMixtures.size()) - 1);
+  auto choice = LookupSeedingMixture(n);
+  if (choice.Warning) {
+    out.set("error", Text(choice.Warning->Text));
+    return 1;
+  }
+  out.set("retardance", Text(choice.RetardanceClass));
+  out.set("rate", Text(choice.Rate));
+  return 0;
+}
+
+int RunChannel(const Args& a, Json& out) {
+  const std::string peakFlow = a.required("peak-flow"), velocity = a.required("velocity"),
+                    slope = a.required("channel-slope"), retardance = a.required("retardance");
+  const auto answers = a.all("answer");
+  std::size_t next = 0;
+  auto ask = [&](const InputBoxRequest&) {
+    return next < answers.size() ? answers[next++] : std::string();  // none left: Cancel
+  };
+  auto r = DesignChannel({peakFlow, velocity, slope, retardance}, ask);
+
+  if (r.Error) out.set("error", Text(r.Error->Text));
+  else if (!r.Channel) out.set("error", Json::String(kSolveCancelledText));
+  if (r.HydraulicRadius) out.set("hydraulicRadius", Json::Number(*r.HydraulicRadius));
+  out.set("newtonSteps", Json::Integer(r.NewtonSteps));
+  out.set("questionsAsked", Json::Integer(r.QuestionsAsked));
+  if (r.Channel) {
+    out.set("ratio", Json::Number(r.Channel->Ratio));
+    out.set("topWidth", Json::Number(r.Channel->TopWidth));
+    out.set("centerDepth", Json::Number(r.Channel->CenterDepth));
+    out.set("topWidthWithFreeboard", Json::Number(r.Channel->TopWidthWithFreeboard));
+    out.set("centerDepthWithFreeboard", Json::Number(r.Channel->CenterDepthWithFreeboard));
+  }
+  out.set("t", Json::String(r.Results[0]));
+  out.set("d", Json::String(r.Results[1]));
+  out.set("T", Json::String(r.Results[2]));
+  out.set("D", Json::String(r.Results[3]));
+  return r.Channel ? 0 : 1;
+}
+
+}  // namespace
+
+void AddChannelCommands(std::vector<Command>& commands) {
+  commands.push_back(Command{"velocity", "velocity --cover N --slope T --soil S   (cover -1 to 11, soil 0 to 2)",
+                             {"cover", "slope", "soil"}, {}, RunVelocity});
+  commands.push_back(Command{"retardance", "retardance (--condition N | --mixture N)   (condition 0 to 13, mixture 0 to 9)",
+                             {"condition", "mixture"}, {}, RunRetardance});
+  commands.push_back(Command{
+      "channel",
+      "channel --peak-flow T --velocity T --channel-slope T --retardance T [--answer T]...",
+      {"peak-flow", "velocity", "channel-slope", "retardance", "answer"},
+      {"answer"},
+      RunChannel});
+}
+
 }  // namespace waterway::cli
