@@ -42,6 +42,9 @@ std::size_t CharacterLength(std::string_view text, std::size_t at) {
 }  // namespace
 
 std::string Windows1252ToUtf8(std::string_view bytes) {
+  bool ascii = true;
+  for (char ch : bytes) ascii &= static_cast<unsigned char>(ch) < 0x80;
+  if (ascii) return std::string(bytes);
   std::string out;
   out.reserve(bytes.size());
   for (char ch : bytes) {

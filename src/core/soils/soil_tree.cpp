@@ -1,5 +1,9 @@
 #include "soils/soil_tree.h"
 
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -14,6 +18,13 @@ namespace {
 // time, so a file of 100,000 soils builds in linear time.
 class TreeBuilder {
  public:
+  // Room for the records plus their groups: a group stands for a distinct first
+  // character (at most 257 with the empty one) or block (at most 328).
+  explicit TreeBuilder(std::size_t records) {
+    tree_.Nodes.reserve(records + 330);
+    keys_.reserve(records + 330);
+  }
+
   // False when the key is taken: the node is not added.
   bool Add(std::string key, std::string text, std::optional<std::string> parent,
            SoilNodeKind kind, std::optional<SoilRecord> soil = std::nullopt) {
@@ -21,6 +32,16 @@ class TreeBuilder {
     tree_.Nodes.push_back(
         SoilNode{std::move(key), std::move(text), std::move(parent), kind, std::move(soil)});
     return true;
+  }
+
+  // The factor as keys write it; a file repeats a few dozen factors, so each
+  // one's text is worked out once.
+  const std::string& FactorText(float factor) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &factor, sizeof bits);
+    auto [it, added] = factorTexts_.try_emplace(bits);
+    if (added) it->second = ShortestText(factor);
+    return it->second;
   }
 
   SoilTree Finish(bool soilFileOpened) && {
@@ -31,27 +52,40 @@ class TreeBuilder {
  private:
   SoilTree tree_;
   std::unordered_set<std::string> keys_;
+  std::unordered_map<std::uint32_t, std::string> factorTexts_;
 };
+
+std::string Concat(std::initializer_list<std::string_view> parts) {
+  std::size_t size = 0;
+  for (auto p : parts) size += p.size();
+  std::string out;
+  out.reserve(size);
+  for (auto p : parts) out += p;
+  return out;
+}
 
 struct NameTreeBuilder {
   TreeBuilder tree;
   std::string CurrentLetter = "A";
+  std::string currentGroupKey = "ATop";
 
-  NameTreeBuilder() {
+  explicit NameTreeBuilder(std::size_t records) : tree(records) {
     tree.Add("Root", "Soil Name", std::nullopt, SoilNodeKind::Root);
     tree.Add("ATop", "    A", "Root", SoilNodeKind::Group);
   }
 
   void Nametree(SoilRecord record) {
-    std::string letter(CharacterAt(record.SoilName, 0));
+    std::string_view letter = CharacterAt(record.SoilName, 0);
     if (letter != CurrentLetter) {
       CurrentLetter = letter;
-      if (!tree.Add(letter + "Top", "    " + letter, "Root", SoilNodeKind::Group)) return;
+      currentGroupKey = Concat({letter, "Top"});
+      if (!tree.Add(currentGroupKey, Concat({"    ", letter}), "Root", SoilNodeKind::Group))
+        return;
     }
-    std::string key = record.HydrologicGroup + std::to_string(record.SoilNumber) + letter +
-                      ShortestText(record.ErodibilityFactor);
+    std::string key = Concat({record.HydrologicGroup, std::to_string(record.SoilNumber),
+                              CurrentLetter, tree.FactorText(record.ErodibilityFactor)});
     std::string text = record.SoilName;
-    tree.Add(std::move(key), std::move(text), CurrentLetter + "Top", SoilNodeKind::Soil,
+    tree.Add(std::move(key), std::move(text), currentGroupKey, SoilNodeKind::Soil,
              std::move(record));
   }
 };
@@ -59,38 +93,33 @@ struct NameTreeBuilder {
 struct NumberTreeBuilder {
   TreeBuilder tree;
   int CurrentBlock = 1;  // in 32 bits: the last block, 328, ends at 32800
+  std::string currentGroupKey = "1Top";
 
-  NumberTreeBuilder() {
+  explicit NumberTreeBuilder(std::size_t records) : tree(records) {
     tree.Add("Root", "Soil Number", std::nullopt, SoilNodeKind::Root);
-    AddBlock();
+    tree.Add("1Top", "1~100", "Root", SoilNodeKind::Group);
   }
 
   void NUMtree(SoilRecord record) {
     if (record.SoilNumber > 100 * CurrentBlock) {
       CurrentBlock = (record.SoilNumber + 99) / 100;
-      if (!AddBlock()) return;
+      currentGroupKey = std::to_string(CurrentBlock) + "Top";
+      std::string text =
+          std::to_string(100 * CurrentBlock - 99) + "~" + std::to_string(100 * CurrentBlock);
+      if (!tree.Add(currentGroupKey, std::move(text), "Root", SoilNodeKind::Group)) return;
     }
     std::string number = std::to_string(record.SoilNumber);
-    std::string key = record.HydrologicGroup + record.SoilName + number +
-                      ShortestText(record.ErodibilityFactor);
-    tree.Add(std::move(key), std::move(number), BlockKey(), SoilNodeKind::Soil,
+    std::string key = Concat({record.HydrologicGroup, record.SoilName, number,
+                              tree.FactorText(record.ErodibilityFactor)});
+    tree.Add(std::move(key), std::move(number), currentGroupKey, SoilNodeKind::Soil,
              std::move(record));
-  }
-
-  std::string BlockKey() const { return std::to_string(CurrentBlock) + "Top"; }
-
-  bool AddBlock() {
-    return tree.Add(BlockKey(),
-                    std::to_string(100 * CurrentBlock - 99) + "~" +
-                        std::to_string(100 * CurrentBlock),
-                    "Root", SoilNodeKind::Group);
   }
 };
 
 }  // namespace
 
 SoilTree seriesTree(SoilFile nameFile) {
-  NameTreeBuilder builder;
+  NameTreeBuilder builder(nameFile.Records.size());
   if (nameFile.SoilFileOpened) {
     for (auto& record : nameFile.Records) builder.Nametree(std::move(record));
   } else {
@@ -100,7 +129,7 @@ SoilTree seriesTree(SoilFile nameFile) {
 }
 
 SoilTree numberTree(SoilFile numberFile) {
-  NumberTreeBuilder builder;
+  NumberTreeBuilder builder(numberFile.Records.size());
   if (numberFile.SoilFileOpened) {
     for (auto& record : numberFile.Records) builder.NUMtree(std::move(record));
   } else {
