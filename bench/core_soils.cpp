@@ -1,0 +1,97 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "soils/database_path.h"
+#include "soils/soil_file.h"
+#include "soils/soil_tree.h"
+
+namespace {
+
+using namespace waterway;
+
+// A soil file of `lines` records, sorted by name and by number alike: the
+// first letters run A to Z, the numbers climb through the 16-bit range, the
+// factors cycle through a hundred values, every seventh name is quoted.
+std::string GeneratedSoilFile(std::size_t lines) {
+  std::string text;
+  char line[80];
+  for (std::size_t i = 0; i < lines; ++i) {
+    const char* quote = i % 7 == 0 ? "\"" : "";
+    int n = std::snprintf(line, sizeof line, "%s%cseries%07zu%s,%zu,%s,0.%02zu\r\n", quote,
+                          static_cast<char>('A' + i * 26 / lines), i, quote,
+                          1 + i * 32000 / lines, i % 3 == 0 ? "B/D" : "B", i % 100);
+    text.append(line, static_cast<std::size_t>(n));
+  }
+  return text;
+}
+
+std::size_t LinesForBytes(std::size_t bytes) {
+  return bytes / GeneratedSoilFile(1000).size() * 1000;
+}
+
+// The same text as both soil files of a database directory in /tmp.
+class TempDatabase {
+ public:
+  explicit TempDatabase(const std::string& text)
+      : dir_(std::filesystem::temp_directory_path() /
+             ("waterway-bench-soils-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(dir_);
+    for (auto name : {kSoilNameFile, kSoilNumberFile})
+      std::ofstream(dir_.string() + std::string(name), std::ios::binary) << text;
+  }
+  ~TempDatabase() { std::filesystem::remove_all(dir_); }
+  std::string path() const { return dir_.string(); }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+void ReportBytes(benchmark::State& state, const std::string& text) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+void BM_SoilReadRecords(benchmark::State& state) {
+  const std::string text = GeneratedSoilFile(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(ReadSoilRecords(text));
+  ReportBytes(state, text);
+}
+BENCHMARK(BM_SoilReadRecords)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Reading the bytes and building both trees from them.
+void BM_SoilTreesInMemory(benchmark::State& state) {
+  const std::string text = GeneratedSoilFile(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    auto names = seriesTree(SoilFile{true, ReadSoilRecords(text)});
+    auto numbers = numberTree(SoilFile{true, ReadSoilRecords(text)});
+    benchmark::DoNotOptimize(names);
+    benchmark::DoNotOptimize(numbers);
+  }
+  ReportBytes(state, text);
+}
+BENCHMARK(BM_SoilTreesInMemory)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// What start-up does: both files from disk, both trees.
+void BM_SoilTreesFromFiles(benchmark::State& state) {
+  const std::string text = GeneratedSoilFile(static_cast<std::size_t>(state.range(0)));
+  TempDatabase database(text);
+  for (auto _ : state) benchmark::DoNotOptimize(LoadSoilTrees(database.path()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size() * 2));
+}
+BENCHMARK(BM_SoilTreesFromFiles)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Two 50 MB files.
+void BM_SoilTreesFromFiles50MB(benchmark::State& state) {
+  const std::string text = GeneratedSoilFile(LinesForBytes(50'000'000));
+  TempDatabase database(text);
+  for (auto _ : state) benchmark::DoNotOptimize(LoadSoilTrees(database.path()));
+  state.counters["lines"] = static_cast<double>(LinesForBytes(50'000'000));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size() * 2));
+}
+BENCHMARK(BM_SoilTreesFromFiles50MB)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
