@@ -92,6 +92,7 @@ class frmWizardGW : public QWidget {
   void cboRetardance_Click(int index);
   void ApplyVegetalRetardance();
   void ApplySeedingMixture();
+  void selectVegetalCondition(int position);
   void cmdOK_Click();
 
   void buildPage0(QFrame* page);

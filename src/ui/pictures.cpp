@@ -4,9 +4,17 @@
 #include <QLabel>
 #include <QPainter>
 
+// The pictures are compiled into the static UI library, which registers them
+// only when asked to.
+static void RegisterPictures() { Q_INIT_RESOURCE(resources); }
+
 namespace waterway::ui {
 
-QPixmap CrossSectionPicture() { return QPixmap(":/pictures/cross_section.png"); }
+QPixmap CrossSectionPicture() {
+  static const bool registered = (RegisterPictures(), true);
+  (void)registered;
+  return QPixmap(":/pictures/cross_section.png");
+}
 
 QPixmap CountyMapPlaceholder() {
   QPixmap map(260, 425);
@@ -43,17 +51,18 @@ void AddChartLabels(QWidget* chart) {
   title->setGeometry(0, chart->height() - 18, chart->width(), 16);
   auto* square = new QLabel("2", chart);
   square->setObjectName("lblSquare");
-  QFont serif("Times New Roman", 6);
-  serif.setBold(true);
-  square->setFont(serif);
-  square->setStyleSheet("background: transparent;");
+  square->setStyleSheet(
+      "background: transparent; font-family: 'Times New Roman', serif; font-size: 8px; "
+      "font-weight: bold;");
   // Just after "ft" in the centred title.
+  title->ensurePolished();
+  square->ensurePolished();
   const QFontMetrics fm(title->font());
   const QString text = title->text();
   const int start = (chart->width() - fm.horizontalAdvance(text)) / 2;
   const int x = start + fm.horizontalAdvance(text.left(text.indexOf("ft ") + 2));
   square->adjustSize();
-  square->move(x, chart->height() - 20);
+  square->move(x, chart->height() - 19);
 }
 
 }  // namespace waterway::ui

@@ -6,6 +6,8 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QFont>
 #include <QMouseEvent>
 
@@ -47,7 +49,7 @@ void SetBold(QWidget* w) {
 
 void UseDialogFont(QWidget* window) {
   QFont f = window->font();
-  f.setPointSize(8);
+  f.setPixelSize(11);
   window->setFont(f);
 }
 
@@ -55,6 +57,9 @@ void FitFont(QWidget* widget, QFont font, int width) {
   QString text = widget->property("text").toString().remove('&');
   while (font.pointSize() > 6 && QFontMetrics(font).horizontalAdvance(text) > width)
     font.setPointSize(font.pointSize() - 1);
+  // Fonts given in pixels shrink the same way.
+  while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(text) > width)
+    font.setPixelSize(font.pixelSize() - 1);
   widget->setFont(font);
 }
 
@@ -81,6 +86,22 @@ QLineEdit* MakeField(QWidget* parent, const QString& name, const QRect& geometry
   return field;
 }
 
+void WrappingOption::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  const QString caption = option.text;
+  option.text.clear();
+  painter.drawControl(QStyle::CE_RadioButton, option);
+  const QRect indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+  const QRect textArea = rect().adjusted(indicator.right() + 5, 0, 0, 0);
+  painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                 QPalette::WindowText));
+  painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
+}
+
+bool WrappingOption::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
 ListCombo::ListCombo(QWidget* parent, const QString& name, const QRect& geometry,
                      const QStringList& items, const QString& text)
     : QComboBox(parent) {
@@ -91,7 +112,9 @@ ListCombo::ListCombo(QWidget* parent, const QString& name, const QRect& geometry
   lineEdit()->setReadOnly(true);
   lineEdit()->installEventFilter(this);
   addItems(items);
-  setShownText(text);
+  setCurrentIndex(-1);
+  setEditText(text);
+  lineEdit()->setCursorPosition(0);
 }
 
 void ListCombo::setShownText(const QString& text) {

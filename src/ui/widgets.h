@@ -10,16 +10,18 @@
 #include <QStringList>
 #include <string_view>
 
+#include <QRadioButton>
+
 class QButtonGroup;
 class QGroupBox;
 class QPushButton;
-class QRadioButton;
 
 namespace waterway::ui {
 
 // Field texts and captions are blue.
 inline constexpr const char* kBlueTextStyle =
-    "QLabel, QGroupBox, QRadioButton, QCheckBox, QLineEdit, QComboBox, QTabBar { color: rgb(0, 0, 255); }";
+    "QLabel, QGroupBox, QRadioButton, QCheckBox, QLineEdit, QComboBox, QTabBar { color: rgb(0, 0, 255); }"
+    "QWidget { font-size: 11px; }";
 
 // The core's UTF-8 texts as Qt texts.
 inline QString Q(std::string_view text) {
@@ -43,7 +45,7 @@ QRadioButton* MakeOption(QWidget* parent, QButtonGroup* group, const QString& na
 QGroupBox* MakeFrame(QWidget* parent, const QString& caption, const QRect& geometry);
 void SetBold(QWidget* widget);
 
-// The small sans-serif font of dialog windows (8 points).
+// The small sans-serif font of dialog windows (11 pixels).
 void UseDialogFont(QWidget* window);
 // Gives `widget` the font, made smaller where needed so that its text fits
 // `width` pixels (a serif that the system lacks may come out wider).
@@ -56,9 +58,20 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry,
 QLineEdit* MakeField(QWidget* parent, const QString& name, const QRect& geometry,
                      const QString& text, bool readOnly = false, bool bold = false);
 
-// A drop-down list whose shown text may differ from its items, like a list
-// that shows an initial caption before anything is picked. The user cannot
-// type into it; a click anywhere opens the list.
+// An option button whose caption wraps onto a second line where it is longer
+// than the button is wide.
+class WrappingOption : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  bool hitButton(const QPoint& pos) const override;
+};
+
+// A drop-down list whose shown text may differ from its items: it starts with
+// nothing picked, showing its initial text. The user cannot type into it; a
+// click anywhere opens the list.
 class ListCombo : public QComboBox {
  public:
   ListCombo(QWidget* parent, const QString& name, const QRect& geometry, const QStringList& items,

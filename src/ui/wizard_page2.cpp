@@ -1,6 +1,8 @@
 // Page 2, "Dimension for Parabola Channel": permissible velocity, retardance
 // and the sizing of the channel.
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,64 +18,81 @@
 #include "widgets.h"
 #include "wizard_layout.h"
 
+#include "channel/channel_design.h"
+#include "channel/permissible_velocity.h"
+#include "channel/retardance.h"
 #include "pictures.h"
 
 namespace waterway::ui {
 
 namespace {
-QStringList CoverNames() { return {}; }
-QStringList CoverConditionNames(int) { return {}; }
-QStringList VegetalConditionNames() { return {}; }
-QStringList SeedingMixtureNames() { return {}; }
+
+QStringList CoverConditionNames(int cover) {
+  QStringList names;
+  for (int i : ConditionsOfCover(cover)) names << Q(VegetalConditions[i].Text);
+  return names;
+}
+
+QStringList VegetalConditionNames() {
+  QStringList names;
+  for (const auto& c : VegetalConditions) names << Q(c.Text);
+  return names;
+}
+
+QStringList SeedingMixtureNames() {
+  QStringList names;
+  for (const auto& m : SeedingMixtures) names << Q(m.Text);
+  return names;
+}
+
 }  // namespace
 
 void frmWizardGW::buildPage2(QFrame* page) {
   cmdExit_[0] = MakeButton(page, Indexed("cmdExit", 0), "Exit", QRect(kExitX, 6, 89, 25));
   connect(cmdExit_[0], &QPushButton::clicked, this, [this] { cmdExit_Click(0); });
 
-  auto* velocity = MakeFrame(page, "Permissible Velocity", QRect(8, 34, 246, 184));
-  MakeLabel(velocity, "Cover", QRect(8, 22, 60, 22));
-  cboCover_ = new ListCombo(velocity, Indexed("cboCover", 0), QRect(70, 22, 168, 22),
-                            CoverNames(), "Bermuda grass");
+  auto* velocity = MakeFrame(page, "Permissible Velocity", QRect(8, 34, 222, 184));
+  MakeLabel(velocity, "Cover", QRect(8, 22, 46, 22));
+  cboCover_ = new ListCombo(velocity, Indexed("cboCover", 0), QRect(56, 22, 158, 22),
+                            Texts(kCovers), "Bermuda grass");
   MakeLabel(velocity, "Channel slope (%)", QRect(8, 50, 120, 22));
-  txtChS_ = MakeField(velocity, "txtChS", QRect(150, 50, 88, 22), "3");
+  txtChS_ = MakeField(velocity, "txtChS", QRect(144, 50, 70, 22), "3");
   auto* soils = new QButtonGroup(velocity);
-  const char* soilCaptions[] = {"Moderately resistant soils", "Easily eroded soils",
-                                "Erosion resistant soils"};
   const int soilRows[] = {1, 2, 0};  // resistant first, as the frame lists them
   for (int i = 0; i < 3; ++i) {
-    optSoils_[i] = MakeOption(velocity, soils, Indexed("optSoils", i), soilCaptions[i],
-                              QRect(8, 78 + 22 * soilRows[i], 230, 20));
+    optSoils_[i] = MakeOption(velocity, soils, Indexed("optSoils", i), Q(kSoilErodibilities[i]),
+                              QRect(8, 78 + 22 * soilRows[i], 206, 20));
     optSoils_[i]->setEnabled(false);
   }
   optSoils_[2]->setChecked(true);
-  MakeLabel(velocity, "Permissible velocity (f/s)", QRect(8, 148, 140, 22));
-  txtPV_ = MakeField(velocity, "txtPV", QRect(150, 148, 88, 22), "8");
+  MakeLabel(velocity, "Permissible velocity (f/s)", QRect(8, 148, 134, 22));
+  txtPV_ = MakeField(velocity, "txtPV", QRect(144, 148, 70, 22), "8");
 
-  auto* retardance = MakeFrame(page, "Retardance", QRect(262, 34, 250, 184));
+  auto* retardance = MakeFrame(page, "Retardance", QRect(236, 34, 276, 184));
   auto* mode = new QButtonGroup(retardance);
   optRet_[0] = MakeOption(retardance, mode, Indexed("optRet", 0), "Classification of vegetal cover",
-                          QRect(8, 20, 234, 20));
-  cboTmpRet_ = new ListCombo(retardance, "cboTmpRet", QRect(8, 42, 234, 22),
+                          QRect(8, 20, 260, 20));
+  cboTmpRet_ = new ListCombo(retardance, "cboTmpRet", QRect(8, 42, 260, 22),
                              CoverConditionNames(0), "Bermuda grass (Good stand, cut)");
-  cboRetardance_[0] = new ListCombo(retardance, Indexed("cboRetardance", 0), QRect(8, 42, 234, 22),
+  cboRetardance_[0] = new ListCombo(retardance, Indexed("cboRetardance", 0), QRect(8, 42, 260, 22),
                                     VegetalConditionNames(), "Bermuda grass (Good stand, tall)");
   cboRetardance_[0]->hide();
-  optRet_[1] = MakeOption(retardance, mode, Indexed("optRet", 1),
-                          "Grass seeding mixtures suitable throughtout Illinois",
-                          QRect(8, 70, 234, 20));
+  optRet_[1] = new WrappingOption("Grass seeding mixtures suitable throughtout Illinois", retardance);
+  optRet_[1]->setObjectName(Indexed("optRet", 1));
+  optRet_[1]->setGeometry(8, 64, 260, 30);
+  mode->addButton(optRet_[1]);
   optRet_[0]->setChecked(true);
   optRet_[1]->setEnabled(false);
-  cboRetardance_[1] = new ListCombo(retardance, Indexed("cboRetardance", 1), QRect(8, 92, 234, 22),
+  cboRetardance_[1] = new ListCombo(retardance, Indexed("cboRetardance", 1), QRect(8, 94, 260, 22),
                                     SeedingMixtureNames(), "Recommended mixtures");
   cboRetardance_[1]->setEnabled(false);
   lblRate_ = MakeLabel(retardance, "Rate, pounds per acre", QRect(8, 120, 150, 22));
   lblRate_->setObjectName("lblRate");
   lblRate_->setEnabled(false);
-  txtRate_ = MakeField(retardance, "txtRate", QRect(160, 120, 82, 22), "");
+  txtRate_ = MakeField(retardance, "txtRate", QRect(170, 120, 98, 22), "");
   txtRate_->setEnabled(false);
   MakeLabel(retardance, "Retardance", QRect(8, 150, 150, 22));
-  txtRetardance_ = MakeField(retardance, "txtRetardance", QRect(160, 150, 82, 22), "D", true);
+  txtRetardance_ = MakeField(retardance, "txtRetardance", QRect(170, 150, 98, 22), "D", true);
 
   picVR_ = new QLabel(page);
   picVR_->setObjectName("picVR");
@@ -111,12 +130,97 @@ void frmWizardGW::buildPage2(QFrame* page) {
     });
 }
 
-void frmWizardGW::UpdatePermissibleVelocity() {}
-void frmWizardGW::cboCover_Click() {}
-void frmWizardGW::cboTmpRet_Click() {}
-void frmWizardGW::cboRetardance_Click(int) {}
-void frmWizardGW::ApplyVegetalRetardance() {}
-void frmWizardGW::ApplySeedingMixture() {}
-void frmWizardGW::cmdOK_Click() {}
+void frmWizardGW::UpdatePermissibleVelocity() {
+  // Vegetal-cover mode first; "Grass mixture" switches to seeding mixtures below.
+  optRet_[0]->setChecked(true);
+  cboTmpRet_->setEnabled(true);
+  optRet_[0]->setEnabled(true);
+  for (QWidget* w : {static_cast<QWidget*>(cboRetardance_[1]), static_cast<QWidget*>(optRet_[1]),
+                     static_cast<QWidget*>(txtRate_), static_cast<QWidget*>(lblRate_)})
+    w->setEnabled(false);
+
+  int erodibility = 2;
+  for (int i = 0; i < 3; ++i)
+    if (optSoils_[i]->isChecked()) erodibility = i;
+  const PermissibleVelocityResult result = waterway::UpdatePermissibleVelocity(
+      cboCover_->currentIndex(), txtChS_->text().toStdString(),
+      static_cast<SoilErodibility>(erodibility));
+
+  if (result.SeedingMixtureMode) {
+    optRet_[1]->setChecked(true);
+    cboTmpRet_->setEnabled(false);
+    optRet_[0]->setEnabled(false);
+    for (QWidget* w : {static_cast<QWidget*>(cboRetardance_[1]), static_cast<QWidget*>(optRet_[1]),
+                       static_cast<QWidget*>(txtRate_), static_cast<QWidget*>(lblRate_)})
+      w->setEnabled(true);
+    static_cast<ListCombo*>(cboRetardance_[1])->setShownText(Q(kSeedingModeMixtureText));
+    txtRate_->setText(Q(kSeedingModeRateText));
+    txtRetardance_->setText(Q(kSeedingModeRetardanceText));
+  }
+  if (result.Warning) showWarning(Q(result.Warning->Title), Q(result.Warning->Text));
+  txtPV_->setText(QString::fromStdString(result.PermissibleVelocityText));
+}
+
+void frmWizardGW::cboCover_Click() {
+  UpdatePermissibleVelocity();
+  const int cover = cboCover_->currentIndex();
+  if (cover < 0 || cover == kGrassMixture) return;
+  auto* conditions = static_cast<ListCombo*>(cboTmpRet_);
+  conditions->clear();
+  conditions->addItems(CoverConditionNames(cover));
+  conditions->setShownText(conditions->itemText(0));
+  selectVegetalCondition(ConditionsOfCover(cover).front());
+}
+
+void frmWizardGW::cboTmpRet_Click() {
+  const int cover = std::max(cboCover_->currentIndex(), 0);
+  const auto offered = ConditionsOfCover(cover);
+  const int n = cboTmpRet_->currentIndex();
+  if (n < 0 || n >= static_cast<int>(offered.size())) return;
+  selectVegetalCondition(offered[n]);
+}
+
+void frmWizardGW::selectVegetalCondition(int position) {
+  // Selecting in the list fires its own handler, then the vegetal class is
+  // applied once more, so that it is the class that stays.
+  static_cast<ListCombo*>(cboRetardance_[0])->selectIndex(position);
+  cboRetardance_Click(0);
+  ApplyVegetalRetardance();
+}
+
+void frmWizardGW::cboRetardance_Click(int) {
+  ApplyVegetalRetardance();
+  ApplySeedingMixture();
+}
+
+void frmWizardGW::ApplyVegetalRetardance() {
+  if (auto letter = VegetalRetardance(cboRetardance_[0]->currentIndex()))
+    txtRetardance_->setText(Q(*letter));
+}
+
+void frmWizardGW::ApplySeedingMixture() {
+  const SeedingMixtureChoice choice = LookupSeedingMixture(cboRetardance_[1]->currentIndex());
+  if (choice.Warning) {
+    if (optRet_[1]->isChecked()) showWarning(Q(choice.Warning->Title), Q(choice.Warning->Text));
+    return;
+  }
+  txtRate_->setText(Q(choice.Rate));
+  txtRetardance_->setText(Q(choice.RetardanceClass));
+}
+
+void frmWizardGW::cmdOK_Click() {
+  const std::string peakFlow = txtPeakFlow_->text().toStdString();
+  const std::string velocity = txtPV_->text().toStdString();
+  const std::string slope = txtChS_->text().toStdString();
+  const std::string retardance = txtRetardance_->text().toStdString();
+  const ChannelDesign design = DesignChannel(
+      {peakFlow, velocity, slope, retardance}, [this](const InputBoxRequest& question) {
+        return dialogs_.askText(this, Q(question.Prompt), Q(question.Title), Q(question.DefaultText))
+            .toStdString();
+      });
+  cmdButton_[3]->setEnabled(design.FinishEnabled);
+  for (int i = 0; i < 4; ++i) txtResults_[i]->setText(QString::fromStdString(design.Results[i]));
+  if (design.Error) showWarning(Q(design.Error->Title), Q(design.Error->Text));
+}
 
 }  // namespace waterway::ui

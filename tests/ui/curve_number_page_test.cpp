@@ -1,0 +1,176 @@
+// Page 0: the database chooser, the soil trees, the soil selection and the
+// land use that give the curve number.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "test_support.h"
+
+using namespace waterway::ui;
+using namespace waterway::ui::test;
+
+class CurveNumberPageTest : public QObject {
+  Q_OBJECT
+
+  static QStringList children(QTreeWidgetItem* item) {
+    QStringList texts;
+    for (int i = 0; i < item->childCount(); ++i) texts << item->child(i)->text(0);
+    return texts;
+  }
+  static QRadioButton* option(const Wizard& w, const char* name) {
+    return w.find<QRadioButton>(name);
+  }
+
+ private slots:
+  void chooserShowsItsTextsAndOpensInTheSampleDatabase() {
+    Wizard w(WATERWAY_SAMPLE_DATABASE);
+    QCOMPARE(w.dialogs.fileDialogs.size(), size_t(1));
+    const auto& d = w.dialogs.fileDialogs[0];
+    QCOMPARE(d.title, QString("Select the directory with the Waterway database"));
+    QCOMPARE(d.presetName, QString("Press Open after Selecting Directory"));
+    QCOMPARE(d.filterName, QString("Enter the Name and Location of the Waterway Database "));
+    QCOMPARE(d.filterPattern, QString("*.dir"));
+    QCOMPARE(d.initialDirectory, QString(WATERWAY_SAMPLE_DATABASE));
+    QCOMPARE(QString::fromStdString(w.window->state().DataPath), QString(WATERWAY_SAMPLE_DATABASE));
+    QCOMPARE(w.find<QLabel>("Label2")->text(), QString("Soil Series for Illinois"));
+    auto* names = w.find<QTreeWidget>("tvwSoilSeries");
+    QCOMPARE(children(names->topLevelItem(0)),
+             QStringList({"    A", "    C", "    D", "    F", "    S"}));
+    auto* numbers = w.find<QTreeWidget>("tvwSoilNo");
+    QCOMPARE(children(numbers->topLevelItem(0)), QStringList({"1~100", "101~200"}));
+    QCOMPARE(children(numbers->topLevelItem(0)->child(1)), QStringList({"152", "154", "171"}));
+  }
+
+  // Cancel gives an empty DataPath: both trees fall back to the texture classes.
+  void cancelledChooserGivesTheTextureClasses() {
+    Wizard w;
+    QCOMPARE(QString::fromStdString(w.window->state().DataPath), QString());
+    QCOMPARE(w.find<QLabel>("Label2")->text(), QString("Soil Texture Classes"));
+    auto* names = w.find<QTreeWidget>("tvwSoilSeries");
+    QCOMPARE(names->topLevelItem(0)->text(0), QString("Soil Name"));
+    QCOMPARE(children(names->topLevelItem(0)),
+             QStringList({"    A", "    C", "    F", "    L", "    S", "    V"}));
+    QCOMPARE(names->topLevelItem(0)->child(0)->childCount(), 0);
+    // The last node added is in view: its group is expanded, nothing is selected.
+    QTreeWidgetItem* v = names->topLevelItem(0)->child(5);
+    QCOMPARE(v->child(v->childCount() - 1)->text(0), QString("Very finesand"));
+    QVERIFY(v->isExpanded());
+    QVERIFY(names->selectedItems().isEmpty());
+    auto* numbers = w.find<QTreeWidget>("tvwSoilNo");
+    QCOMPARE(children(numbers->topLevelItem(0)), QStringList({"1~100", "101~200"}));
+    QCOMPARE(numbers->topLevelItem(0)->child(1)->childCount(), 18);
+  }
+
+  void doubleClickingASoilSetsGroupCurveNumberAndErodibility() {
+    Wizard w;
+    w.doubleClick("tvwSoilSeries", "Silt loam");  // group B, factor 0.42
+    QCOMPARE(w.text("txtSG_CN(0)"), QString("B"));
+    QCOMPARE(w.text("txtSG_CN(1)"), QString("81"));
+    QVERIFY(option(w, "optSoils(1)")->isChecked());
+    for (const char* o : {"optSoils(0)", "optSoils(1)", "optSoils(2)"})
+      QVERIFY(!option(w, o)->isEnabled());
+    QVERIFY(!option(w, "optDCond(0)")->isEnabled());
+    // The erodibility drives page 2's permissible velocity.
+    QCOMPARE(w.text("txtPV"), QString("6"));
+    w.doubleClick("tvwSoilNo", "104");  // Loamy sand, factor 0.1
+    QVERIFY(option(w, "optSoils(2)")->isChecked());
+    QCOMPARE(w.text("txtSG_CN(0)"), QString("A"));
+    QCOMPARE(w.text("txtPV"), QString("8"));
+  }
+
+  void doubleClickingAGroupDoesNothing() {
+    Wizard w;
+    w.find<QLineEdit>("txtSG_CN(1)")->setText("55");
+    w.doubleClick("tvwSoilSeries", "    A");
+    w.doubleClick("tvwSoilNo", "1~100");
+    w.doubleClick("tvwSoilNo", "Soil Number");
+    QCOMPARE(w.text("txtSG_CN(1)"), QString("55"));
+    QCOMPARE(w.text("txtSG_CN(0)"), QString("A"));
+  }
+
+  // B/D drained, then undrained, then a single group, then A/D still undrained.
+  void drainageChoiceCarriesOverBetweenSoils() {
+    QTemporaryDir dir;
+    WriteDatabase(dir.path(), {"Aaa,10,A/D,0.3", "Bbb,20,B/D,9999", "Ccc,30,C,0.2"},
+                  {"Aaa,10,A/D,0.3", "Bbb,20,B/D,9999", "Ccc,30,C,0.2"});
+    Wizard w(dir.path());
+    w.doubleClick("tvwSoilSeries", "Bbb");
+    QCOMPARE(w.text("txtSG_CN(0)"), QString("B"));
+    QVERIFY(option(w, "optDCond(1)")->isEnabled());
+    // No factor recorded: the user chooses the erodibility.
+    QVERIFY(option(w, "optSoils(0)")->isChecked());
+    QVERIFY(option(w, "optSoils(2)")->isEnabled());
+    w.click("optDCond(1)");
+    QCOMPARE(w.text("txtSG_CN(0)"), QString("D"));
+    QCOMPARE(w.text("txtSG_CN(1)"), QString("91"));
+    w.doubleClick("tvwSoilSeries", "Ccc");
+    QCOMPARE(w.text("txtSG_CN(0)"), QString("C"));
+    QVERIFY(!option(w, "optDCond(0)")->isEnabled());
+    QVERIFY(!option(w, "optSoils(0)")->isEnabled());
+    w.doubleClick("tvwSoilSeries", "Aaa");
+    QCOMPARE(w.text("txtSG_CN(0)"), QString("D"));
+    w.click("optDCond(0)");
+    QCOMPARE(w.text("txtSG_CN(0)"), QString("A"));
+    QCOMPARE(w.text("txtSG_CN(1)"), QString("72"));
+  }
+
+  // The drainage click reads the selected soil of the visible tab's tree.
+  void drainageClickUsesTheVisibleTree() {
+    QTemporaryDir dir;
+    WriteDatabase(dir.path(), {"Bbb,20,B/D,0.3", "Ccc,30,C/D,0.3"}, {"Bbb,20,B/D,0.3", "Ccc,30,C/D,0.3"});
+    Wizard w(dir.path());
+    w.doubleClick("tvwSoilSeries", "Bbb");
+    w.find<QTabWidget>("sstOrder")->setCurrentIndex(1);
+    w.doubleClick("tvwSoilNo", "30");
+    w.click("optDCond(1)");
+    QCOMPARE(w.text("txtSG_CN(0)"), QString("D"));
+    w.find<QTabWidget>("sstOrder")->setCurrentIndex(0);
+    w.click("optDCond(0)");
+    QCOMPARE(w.text("txtSG_CN(0)"), QString("B"));  // Bbb, selected in the name tree
+  }
+
+  void landUseEnablesItsConditionList() {
+    Wizard w;
+    auto* pasture = w.find<QComboBox>("cboDescription(1)");
+    QVERIFY(w.find<QComboBox>("cboDescription(0)")->isEnabled());
+    QVERIFY(!pasture->isEnabled());
+    QCOMPARE(w.find<QComboBox>("cboDescription(2)")->currentText(),
+             QString("Thin Stand, Poor Cover, No Mulch"));
+    w.click("optDescription(1)");
+    QCOMPARE(w.text("txtSG_CN(1)"), QString("68"));
+    QVERIFY(pasture->isEnabled());
+    w.pick("cboDescription(1)", 1);
+    QCOMPARE(w.text("txtSG_CN(1)"), QString("39"));
+    w.click("optDescription(2)");
+    QVERIFY(!pasture->isEnabled());
+    QCOMPARE(w.text("txtSG_CN(1)"), QString("30"));
+    w.click("optDescription(1)");
+    QCOMPARE(w.text("txtSG_CN(1)"), QString("39"));  // the earlier choice applies again
+    w.click("optDescription(5)");
+    QCOMPARE(w.text("txtSG_CN(1)"), QString("74"));
+    for (int i = 0; i < 3; ++i)
+      QVERIFY(!w.find<QComboBox>(QString("cboDescription(%1)").arg(i))->isEnabled());
+  }
+
+  // A malformed group from a soil file has no column: the curve number stays.
+  void groupWithoutAColumnKeepsTheCurveNumber() {
+    QTemporaryDir dir;
+    WriteDatabase(dir.path(), {"Zed,5,Z,0.3", "Bbb,20,b,0.3"}, {});
+    Wizard w(dir.path());
+    w.click("optDescription(4)");
+    QCOMPARE(w.text("txtSG_CN(1)"), QString("59"));
+    w.doubleClick("tvwSoilSeries", "Zed");
+    QCOMPARE(w.text("txtSG_CN(0)"), QString("Z"));
+    QCOMPARE(w.text("txtSG_CN(1)"), QString("59"));
+    w.doubleClick("tvwSoilSeries", "Bbb");
+    QCOMPARE(w.text("txtSG_CN(1)"), QString("59"));
+  }
+};
+
+QTEST_MAIN(CurveNumberPageTest)
+#include "curve_number_page_test.moc"

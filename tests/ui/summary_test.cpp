@@ -1,0 +1,69 @@
+// Finish, the summary window, and the end of the run.
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTest>
+
+#include "frm_results.h"
+#include "test_support.h"
+
+using namespace waterway::ui;
+using namespace waterway::ui::test;
+
+class SummaryTest : public QObject {
+  Q_OBJECT
+
+  static frmResults* Finish(Wizard& w) {
+    w.click("cmdButton(3)");
+    return w.window->resultsWindow();
+  }
+  static QString field(frmResults* r, const char* name) { return r->findChild<QLineEdit*>(name)->text(); }
+
+ private slots:
+  // Start-up to summary pressing only Next and OK.
+  void aRunWithTheInitialTexts() {
+    Wizard w(WATERWAY_SAMPLE_DATABASE);
+    w.click("cmdButton(2)");
+    w.click("cmdCalculate");
+    w.click("cmdButton(2)");
+    w.click("cmdOK");
+    frmResults* summary = Finish(w);
+    QVERIFY(summary);
+    QVERIFY(!w.window->isVisible());
+    QVERIFY(summary->isVisible());
+    QCOMPARE(summary->windowTitle(), QString("Design for a grassed waterway"));
+    QCOMPARE(field(summary, "txtPFP(1)"), QString("100"));
+    QCOMPARE(field(summary, "txtPFP(2)"), QString("72"));
+    QCOMPARE(field(summary, "txtPeakFlow"), QString("112"));
+    QCOMPARE(field(summary, "txtPV"), QString("8"));
+    QCOMPARE(field(summary, "txtRetardance"), QString("D"));
+    QStringList shown;
+    for (int i = 0; i < 4; ++i) shown << field(summary, qPrintable(QString("txtResults(%1)").arg(i)));
+    QCOMPARE(shown, QStringList({"14", "0.5", "17", "0.8"}));
+    QStringList labels;
+    for (int i = 0; i < 4; ++i)
+      labels << summary->findChild<QLabel*>(QString("lblResults(%1)").arg(i))->text();
+    QCOMPARE(labels, QStringList({"t (feet)", "d (feet)", " T (feet)", "D (feet)"}));
+    for (auto* f : summary->findChildren<QLineEdit*>()) QVERIFY(f->isReadOnly());
+    // Exit closes the last window: nothing is left shown.
+    QTest::mouseClick(summary->findChild<QAbstractButton*>("cmdExit"), Qt::LeftButton);
+    for (QWidget* top : QApplication::topLevelWidgets()) QVERIFY(!top->isVisible());
+  }
+
+  // The summary copies the texts as they stand at Finish, typed-over peak flow included.
+  void copiesTheTextsUnchanged() {
+    Wizard w;
+    w.click("cmdButton(2)");
+    w.click("cmdCalculate");
+    w.click("cmdButton(2)");
+    w.click("cmdOK");
+    w.find<QLineEdit>("txtPeakFlow")->setText("typed 3");
+    frmResults* summary = Finish(w);
+    QCOMPARE(field(summary, "txtPeakFlow"), QString("typed 3"));
+    summary->close();
+    QVERIFY(!summary->isVisible());
+  }
+};
+
+QTEST_MAIN(SummaryTest)
+#include "summary_test.moc"
