@@ -13,6 +13,7 @@ namespace {
 enum class Separator { Comma, LineEnd, EndOfFile };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 // Walks the fields of a soil file, one pass, no copies.
 class FieldScanner {
@@ -21,35 +22,34 @@ class FieldScanner {
 
   // Skips blank lines before a record; false at the end of the file.
   bool StartRecord() {
-    while (pos_ < s_.size() && (IsBlank(s_[pos_]) || s_[pos_] == '\r' || s_[pos_] == '\n'))
-      ++pos_;
+    while (pos_ < s_.size() && (IsBlank(s_[pos_]) || IsLineEnd(s_[pos_]))) ++pos_;
     last_ = Separator::LineEnd;
     return pos_ < s_.size();
   }
 
   // The next field; none at the end of the file. A comma just before the end
-  // still promises a field, an empty one. An opening quote whose closing quote
-  // is not on the same line quotes nothing: dropped, the field reads as
-  // unquoted, so one stray quote does not run the rest of the file together.
+  // still promises a field, an empty one. An opening quote without its closing
+  // quote on the same line is dropped and the field read as unquoted, so one
+  // stray quote does not run a line's fields together.
   std::optional<std::string_view> Next() {
     if (pos_ >= s_.size() && last_ != Separator::Comma) return std::nullopt;
     while (pos_ < s_.size() && IsBlank(s_[pos_])) ++pos_;
     std::string_view text;
-    std::size_t close = std::string_view::npos;
+    bool quoted = false;
     if (pos_ < s_.size() && s_[pos_] == '"') {
-      ++pos_;
-      close = s_.find_first_of("\"\r\n", pos_);
-      if (close == std::string_view::npos || s_[close] != '"') close = std::string_view::npos;
+      std::size_t close = Find(++pos_, [](char c) { return c == '"' || IsLineEnd(c); });
+      quoted = close < s_.size() && s_[close] == '"';
+      if (quoted) {
+        text = s_.substr(pos_, close - pos_);
+        pos_ = close + 1;  // what follows the closing quote is no part of the field
+      }
     }
-    std::size_t start = pos_;
-    if (close != std::string_view::npos) {
-      text = s_.substr(start, close - start);
-      pos_ = std::min(s_.find_first_of(",\r\n", close + 1), s_.size());
-    } else {
-      pos_ = std::min(s_.find_first_of(",\r\n", start), s_.size());
-      text = s_.substr(start, pos_ - start);
+    std::size_t end = Find(pos_, [](char c) { return c == ',' || IsLineEnd(c); });
+    if (!quoted) {
+      text = s_.substr(pos_, end - pos_);
       while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
     }
+    pos_ = end;
     last_ = ConsumeSeparator();
     return text;
   }
@@ -57,11 +57,18 @@ class FieldScanner {
   // After a field that cannot be read: on to the start of the next line.
   void SkipRestOfLine() {
     if (last_ != Separator::Comma) return;
-    pos_ = std::min(s_.find_first_of("\r\n", pos_), s_.size());
+    pos_ = Find(pos_, IsLineEnd);
     last_ = ConsumeSeparator();
   }
 
  private:
+  // The first position from `from` on whose character fits, or the end.
+  template <typename Fits>
+  std::size_t Find(std::size_t from, Fits fits) const {
+    while (from < s_.size() && !fits(s_[from])) ++from;
+    return from;
+  }
+
   Separator ConsumeSeparator() {
     if (pos_ >= s_.size()) return Separator::EndOfFile;
     char c = s_[pos_++];
@@ -74,10 +81,6 @@ class FieldScanner {
   std::size_t pos_ = 0;
   Separator last_ = Separator::LineEnd;
 };
-
-SoilRecord Texture(const char* name, std::int16_t number, const char* group, float factor) {
-  return SoilRecord{name, number, group, factor};
-}
 
 }  // namespace
 
@@ -134,24 +137,24 @@ SoilFile ReadSoilFile(const std::string& path) {
 
 const std::vector<SoilRecord>& TextureClassTable(TextureClassOrder order) {
   static const std::vector<SoilRecord> byName = {
-      Texture("Clay loam", 114, "D", 0.25f),
-      Texture("Clay", 118, "D", 0.17f),
-      Texture("Fine sand", 102, "A", 0.14f),
-      Texture("Fine sandyloam", 108, "A", 0.3f),
-      Texture("Loam", 110, "B", 0.34f),
-      Texture("Loamy finesand", 105, "A", 0.2f),
-      Texture("Loamy sand", 104, "A", 0.1f),
-      Texture("Loamy veryfine sand", 106, "A", 0.38f),
-      Texture("Sand", 101, "A", 0.03f),
-      Texture("Sandy clay", 116, "D", 0.13f),
-      Texture("Sandy clayloam", 113, "C", 0.25f),
-      Texture("Sandy loam  ", 107, "A", 0.24f),
-      Texture("Silt loam", 111, "B", 0.42f),
-      Texture("Silt", 112, "B", 0.52f),
-      Texture("Silty clay", 117, "D", 0.23f),
-      Texture("Silty clayloam", 115, "D", 0.32f),
-      Texture("Very fine sandy loam", 109, "A", 0.41f),
-      Texture("Very finesand", 103, "A", 0.36f),
+      {"Clay loam", 114, "D", 0.25f},
+      {"Clay", 118, "D", 0.17f},
+      {"Fine sand", 102, "A", 0.14f},
+      {"Fine sandyloam", 108, "A", 0.3f},
+      {"Loam", 110, "B", 0.34f},
+      {"Loamy finesand", 105, "A", 0.2f},
+      {"Loamy sand", 104, "A", 0.1f},
+      {"Loamy veryfine sand", 106, "A", 0.38f},
+      {"Sand", 101, "A", 0.03f},
+      {"Sandy clay", 116, "D", 0.13f},
+      {"Sandy clayloam", 113, "C", 0.25f},
+      {"Sandy loam  ", 107, "A", 0.24f},
+      {"Silt loam", 111, "B", 0.42f},
+      {"Silt", 112, "B", 0.52f},
+      {"Silty clay", 117, "D", 0.23f},
+      {"Silty clayloam", 115, "D", 0.32f},
+      {"Very fine sandy loam", 109, "A", 0.41f},
+      {"Very finesand", 103, "A", 0.36f},
   };
   static const std::vector<SoilRecord> byNumber = [] {
     auto records = byName;
