@@ -28,7 +28,9 @@ inline constexpr UserMessage kPeakFlowInputMessage = {
 
 struct ChannelDesign {
   std::optional<float> HydraulicRadius;  // R (ft), when the solver found one
-  bool SolverSucceeded = true;  // false: the user gave up in the input box (no message)
+  // False when the user gave up in the input box (then there is no message)
+  // or entered an unusable upper bound.
+  bool SolverSucceeded = true;
   int NewtonSteps = 0;          // over all brackets
   int QuestionsAsked = 0;       // input boxes shown
   std::optional<ParabolicChannel> Channel;  // ratio, t, d, T, D when sized
