@@ -71,14 +71,14 @@ void frmWizardGW::buildPage0(QFrame* page) {
   auto* landUse = new QButtonGroup(description);
   for (int i = 0; i < 6; ++i) {
     optDescription_[i] = MakeOption(description, landUse, Indexed("optDescription", i), Q(kLandUseCaptions[i]),
-                                    QRect(10, 28 + 40 * i, 104, 22));
+                                    QRect(8, 28 + 40 * i, 113, 22));
     connect(optDescription_[i], &QRadioButton::clicked, this, [this] { LookupCurveNumber(); });
   }
   optDescription_[0]->setChecked(true);
   const int rows[] = {0, 1, 3};  // level with the land use each list qualifies
   for (int i = 0; i < 3; ++i) {
     auto* combo = new ListCombo(description, Indexed("cboDescription", i),
-                                QRect(116, 27 + 40 * rows[i], 187, 24), Texts(kConditionLists[i]),
+                                QRect(122, 27 + 40 * rows[i], 182, 24), Texts(kConditionLists[i]),
                                 Q(kConditionInitialTexts[i]));
     combo->setEnabled(i == 0);
     connect(combo, &QComboBox::activated, this, [this] { LookupCurveNumber(); });
