@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "channel/user_message.h"
+#include "soils/soil_erodibility.h"
 
 namespace waterway {
 
@@ -24,14 +25,6 @@ inline constexpr std::array<std::string_view, 12> kCovers = {
 inline constexpr int kNoCoverPicked = -1;
 inline constexpr int kGrassMixture = 11;
 
-// The optSoils buttons, by index.
-enum class SoilErodibility {
-  ModeratelyResistant = 0,  // "Moderately resistant soils"
-  EasilyEroded = 1,         // "Easily eroded soils"
-  ErosionResistant = 2,     // "Erosion resistant soils"
-};
-inline constexpr std::array<std::string_view, 3> kSoilErodibilities = {
-    "Moderately resistant soils", "Easily eroded soils", "Erosion resistant soils"};
 
 // One row of the velocity table: base velocities (ft/s) on erosion resistant
 // soils for the three slope ranges, 0 where the cover is not recommended, and

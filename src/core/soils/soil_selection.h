@@ -7,18 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "soils/soil_erodibility.h"
+
 namespace waterway {
 
 // Captions of optDCond(0) and optDCond(1).
 inline constexpr std::string_view kDrainedCondition = "Drained Conditon";
 inline constexpr std::string_view kUndrainedCondition = "Undrained Conditon";
 
-// The optSoils option of page 2, by index.
-enum class SoilErodibility {
-  ModeratelyResistant = 0,  // "Moderately resistant soils"
-  EasilyEroded = 1,         // "Easily eroded soils"
-  ErosionResistant = 2,     // "Erosion resistant soils"
-};
 
 struct SoilGroupChoice {
   std::string Letter;              // written into txtSG_CN(0); one character, or "" (below)
