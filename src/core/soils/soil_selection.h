@@ -15,7 +15,6 @@ namespace waterway {
 inline constexpr std::string_view kDrainedCondition = "Drained Conditon";
 inline constexpr std::string_view kUndrainedCondition = "Undrained Conditon";
 
-
 struct SoilGroupChoice {
   std::string Letter;              // written into txtSG_CN(0); one character, or "" (below)
   bool DualGroup = false;          // both optDCond options enabled, else both disabled
