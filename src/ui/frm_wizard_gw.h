@@ -93,6 +93,7 @@ class frmWizardGW : public QWidget {
   void ApplyVegetalRetardance();
   void ApplySeedingMixture();
   void selectVegetalCondition(int position);
+  void setRetardanceMode(bool seedingMixtures);
   void cmdOK_Click();
 
   void buildPage0(QFrame* page);

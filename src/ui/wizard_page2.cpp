@@ -130,14 +130,17 @@ void frmWizardGW::buildPage2(QFrame* page) {
     });
 }
 
+void frmWizardGW::setRetardanceMode(bool seedingMixtures) {
+  optRet_[seedingMixtures ? 1 : 0]->setChecked(true);
+  cboTmpRet_->setEnabled(!seedingMixtures);
+  optRet_[0]->setEnabled(!seedingMixtures);
+  for (QWidget* w : std::initializer_list<QWidget*>{cboRetardance_[1], optRet_[1], txtRate_, lblRate_})
+    w->setEnabled(seedingMixtures);
+}
+
 void frmWizardGW::UpdatePermissibleVelocity() {
   // Vegetal-cover mode first; "Grass mixture" switches to seeding mixtures below.
-  optRet_[0]->setChecked(true);
-  cboTmpRet_->setEnabled(true);
-  optRet_[0]->setEnabled(true);
-  for (QWidget* w : {static_cast<QWidget*>(cboRetardance_[1]), static_cast<QWidget*>(optRet_[1]),
-                     static_cast<QWidget*>(txtRate_), static_cast<QWidget*>(lblRate_)})
-    w->setEnabled(false);
+  setRetardanceMode(false);
 
   int erodibility = 2;
   for (int i = 0; i < 3; ++i)
@@ -147,12 +150,7 @@ void frmWizardGW::UpdatePermissibleVelocity() {
       static_cast<SoilErodibility>(erodibility));
 
   if (result.SeedingMixtureMode) {
-    optRet_[1]->setChecked(true);
-    cboTmpRet_->setEnabled(false);
-    optRet_[0]->setEnabled(false);
-    for (QWidget* w : {static_cast<QWidget*>(cboRetardance_[1]), static_cast<QWidget*>(optRet_[1]),
-                       static_cast<QWidget*>(txtRate_), static_cast<QWidget*>(lblRate_)})
-      w->setEnabled(true);
+    setRetardanceMode(true);
     static_cast<ListCombo*>(cboRetardance_[1])->setShownText(Q(kSeedingModeMixtureText));
     txtRate_->setText(Q(kSeedingModeRateText));
     txtRetardance_->setText(Q(kSeedingModeRetardanceText));

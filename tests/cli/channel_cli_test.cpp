@@ -5,20 +5,11 @@
 #include <vector>
 
 #include "cli.h"
+#include "cli_test_support.h"
 
 namespace waterway::cli {
 namespace {
 
-struct Output {
-  int status;
-  std::string out, err;
-};
-
-Output Invoke(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  int status = RunCli(args, out, err);
-  return {status, out.str(), err.str()};
-}
 
 std::vector<std::string> Channel(std::string peakFlow, std::string velocity, std::string slope,
                                  std::string retardance, std::vector<std::string> answers = {}) {

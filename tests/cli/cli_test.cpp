@@ -1,4 +1,5 @@
 #include "cli.h"
+#include "cli_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -7,16 +8,6 @@
 namespace waterway::cli {
 namespace {
 
-struct Output {
-  int status;
-  std::string out, err;
-};
-
-Output Invoke(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  int status = RunCli(args, out, err);
-  return {status, out.str(), err.str()};
-}
 
 TEST(Cli, PeakFlowPrintsTheFiguresAsStoredFloats) {
   auto r = Invoke({"peak-flow", "--slope", "3", "--area", "100", "--curve-number", "72",

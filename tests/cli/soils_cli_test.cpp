@@ -6,20 +6,11 @@
 #include <vector>
 
 #include "cli.h"
+#include "cli_test_support.h"
 
 namespace waterway::cli {
 namespace {
 
-struct Output {
-  int status;
-  std::string out, err;
-};
-
-Output Invoke(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  int status = RunCli(args, out, err);
-  return {status, out.str(), err.str()};
-}
 
 bool Has(const Output& r, const std::string& text) { return r.out.find(text) != std::string::npos; }
 
