@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 #include "frm_results.h"
 #include "test_support.h"
@@ -48,6 +50,29 @@ class SummaryTest : public QObject {
     // Exit closes the last window: nothing is left shown.
     QTest::mouseClick(summary->findChild<QAbstractButton*>("cmdExit"), Qt::LeftButton);
     for (QWidget* top : QApplication::topLevelWidgets()) QVERIFY(!top->isVisible());
+  }
+
+  // Closing the wizard at Finish must not end the program: the summary is
+  // the last window, and only closing it ends the event loop.
+  void finishKeepsTheProgramRunningUntilTheSummaryCloses() {
+    Wizard w;
+    w.click("cmdButton(2)");
+    w.click("cmdCalculate");
+    w.click("cmdButton(2)");
+    w.click("cmdOK");
+    bool shownWhileRunning = false;
+    QTimer::singleShot(0, [&] { w.click("cmdButton(3)"); });
+    QTimer::singleShot(200, [&] {
+      frmResults* summary = w.window->resultsWindow();
+      shownWhileRunning = summary && summary->isVisible();
+      if (summary) summary->close();
+    });
+    QTimer::singleShot(5000, qApp, &QCoreApplication::quit);  // a safety net only
+    QElapsedTimer clock;
+    clock.start();
+    qApp->exec();
+    QVERIFY(shownWhileRunning);
+    QVERIFY(clock.elapsed() < 4000);  // the last window's close ended the loop
   }
 
   // The summary copies the texts as they stand at Finish, typed-over peak flow included.
