@@ -18,8 +18,6 @@ inline constexpr std::string_view kDirectoryDialogFilter =
 inline constexpr std::string_view kDirectoryDialogFilterDescription =
     "Enter the Name and Location of the Waterway Database ";
 inline constexpr std::string_view kDirectoryDialogFilterPattern = "*.dir";
-// The dialog opens at the root of the file system.
-inline constexpr std::string_view kDirectoryDialogInitialDirectory = "/";
 
 // The soil files' names as appended to DataPath; nothing else is inserted, so
 // an empty DataPath names the files at the root.
