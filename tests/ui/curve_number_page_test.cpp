@@ -2,6 +2,7 @@
 // land use that give the curve number.
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -155,6 +156,23 @@ class CurveNumberPageTest : public QObject {
     QCOMPARE(w.text("txtSG_CN(1)"), QString("74"));
     for (int i = 0; i < 3; ++i)
       QVERIFY(!w.find<QComboBox>(QString("cboDescription(%1)").arg(i))->isEnabled());
+  }
+
+  // A soil file of arbitrary bytes starts the wizard with the trees its records give.
+  void binaryFilesStartTheWizard() {
+    QTemporaryDir dir;
+    QByteArray bytes;
+    for (int i = 0; i < 4096; ++i) bytes.append(static_cast<char>((i * 7919) % 256));
+    bytes.append("\"open quote,12,B,abc\r\n");
+    for (const char* name : {"/soilnameg.csv", "/soilnog.csv"}) {
+      QFile f(dir.path() + name);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(bytes);
+    }
+    Wizard w(dir.path());
+    QCOMPARE(w.find<QLabel>("Label2")->text(), QString("Soil Series for Illinois"));
+    QCOMPARE(w.find<QTreeWidget>("tvwSoilSeries")->topLevelItem(0)->text(0), QString("Soil Name"));
+    QCOMPARE(w.find<QTreeWidget>("tvwSoilNo")->topLevelItem(0)->text(0), QString("Soil Number"));
   }
 
   // A malformed group from a soil file has no column: the curve number stays.
