@@ -16,9 +16,7 @@ class ChannelPageTest : public QObject {
   // On page 2 after the peak flow of the initial texts (112 cfs).
   static std::unique_ptr<Wizard> OnPageTwo() {
     auto w = std::make_unique<Wizard>();
-    w->click("cmdButton(2)");
-    w->click("cmdCalculate");
-    w->click("cmdButton(2)");
+    w->goToPage(2);
     return w;
   }
   static QStringList results(const Wizard& w) {

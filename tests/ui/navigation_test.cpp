@@ -105,11 +105,7 @@ class NavigationTest : public QObject {
     QFETCH(int, page);
     QFETCH(QString, button);
     Wizard w;
-    if (page >= 1) w.click("cmdButton(2)");
-    if (page >= 2) {
-      w.click("cmdCalculate");
-      w.click("cmdButton(2)");
-    }
+    w.goToPage(page);
     w.click(button);
     QVERIFY(!w.window->isVisible());
     QVERIFY(w.window->resultsWindow() == nullptr);

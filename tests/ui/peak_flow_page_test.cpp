@@ -14,7 +14,7 @@ class PeakFlowPageTest : public QObject {
 
   static std::unique_ptr<Wizard> OnPageOne() {
     auto w = std::make_unique<Wizard>();
-    w->click("cmdButton(2)");
+    w->goToPage(1);
     return w;
   }
   static bool enabled(const Wizard& w, const char* name) {

@@ -25,10 +25,7 @@ class SummaryTest : public QObject {
   // Start-up to summary pressing only Next and OK.
   void aRunWithTheInitialTexts() {
     Wizard w(WATERWAY_SAMPLE_DATABASE);
-    w.click("cmdButton(2)");
-    w.click("cmdCalculate");
-    w.click("cmdButton(2)");
-    w.click("cmdOK");
+    w.sizeChannel();
     frmResults* summary = Finish(w);
     QVERIFY(summary);
     QVERIFY(!w.window->isVisible());
@@ -56,10 +53,7 @@ class SummaryTest : public QObject {
   // the last window, and only closing it ends the event loop.
   void finishKeepsTheProgramRunningUntilTheSummaryCloses() {
     Wizard w;
-    w.click("cmdButton(2)");
-    w.click("cmdCalculate");
-    w.click("cmdButton(2)");
-    w.click("cmdOK");
+    w.sizeChannel();
     bool shownWhileRunning = false;
     QTimer::singleShot(0, [&] { w.click("cmdButton(3)"); });
     QTimer::singleShot(200, [&] {
@@ -78,10 +72,7 @@ class SummaryTest : public QObject {
   // The summary copies the texts as they stand at Finish, typed-over peak flow included.
   void copiesTheTextsUnchanged() {
     Wizard w;
-    w.click("cmdButton(2)");
-    w.click("cmdCalculate");
-    w.click("cmdButton(2)");
-    w.click("cmdOK");
+    w.sizeChannel();
     w.find<QLineEdit>("txtPeakFlow")->setText("typed 3");
     frmResults* summary = Finish(w);
     QCOMPARE(field(summary, "txtPeakFlow"), QString("typed 3"));

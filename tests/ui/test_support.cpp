@@ -29,6 +29,19 @@ void Wizard::click(const QString& name) const {
   QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
 }
 
+void Wizard::goToPage(int page) const {
+  if (page >= 1) click("cmdButton(2)");
+  if (page >= 2) {
+    click("cmdCalculate");
+    click("cmdButton(2)");
+  }
+}
+
+void Wizard::sizeChannel() const {
+  goToPage(2);
+  click("cmdOK");
+}
+
 void Wizard::type(const QString& name, const QString& text) const {
   auto* field = find<QLineEdit>(name);
   field->selectAll();

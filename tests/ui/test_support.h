@@ -70,6 +70,10 @@ struct Wizard {
   }
   QString text(const QString& name) const { return find<QLineEdit>(name)->text(); }
   void click(const QString& name) const;
+  // Goes on from page 0 with Next, pressing each page's OK on the way: page 2
+  // ends with the channel sized.
+  void goToPage(int page) const;
+  void sizeChannel() const;  // page 2 with OK pressed
   void type(const QString& name, const QString& text) const;  // replaces the field's text by typing
   // Double-clicks the node of that text in the named tree, as the user would.
   void doubleClick(const QString& tree, const QString& nodeText) const;
