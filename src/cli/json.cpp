@@ -31,12 +31,6 @@ Json& Json::set(const std::string& key, Json value) {
 
 Json& Json::push(Json value) { elements_.push_back(std::move(value)); return *this; }
 
-bool Json::has(const std::string& key) const {
-  for (auto& m : members_)
-    if (m.first == key) return true;
-  return false;
-}
-
 namespace {
 void Quote(const std::string& s, std::string& out) {
   out.push_back('"');

@@ -22,7 +22,6 @@ class Json {
   Json& set(const std::string& key, Json value);
   // Array: appends an element.
   Json& push(Json value);
-  bool has(const std::string& key) const;
 
   std::string dump() const;
 

@@ -17,7 +17,6 @@ frmResults::frmResults(QWidget* parent) : QWidget(parent) {
   setWindowTitle("Design for a grassed waterway");
   setFixedSize(395, 250);
   setStyleSheet(kBlueTextStyle);
-  UseDialogFont(this);
 
   auto* inputs = new QGroupBox(this);
   inputs->setGeometry(8, 8, 186, 200);

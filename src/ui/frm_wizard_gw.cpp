@@ -31,7 +31,6 @@ frmWizardGW::frmWizardGW(Dialogs& dialogs, QString sampleDatabase, QWidget* pare
   setFixedSize(kWidth, kHeight);
   setWindowTitle("Runoff Curve Number");
   setStyleSheet(kBlueTextStyle);
-  UseDialogFont(this);
 
   for (int i = 0; i < 3; ++i) {
     auto* page = new QFrame(this);
@@ -41,6 +40,7 @@ frmWizardGW::frmWizardGW(Dialogs& dialogs, QString sampleDatabase, QWidget* pare
     page->hide();
     fraStep_[i] = page;
   }
+  soilTrees_ = std::make_unique<SoilTrees>();
   buildPage0(fraStep_[0]);
   buildPage1(fraStep_[1]);
   buildPage2(fraStep_[2]);
@@ -87,7 +87,7 @@ void frmWizardGW::buildPage1(QFrame* page) {
   QFont times("Times New Roman", 12);
   times.setStyleHint(QFont::Serif);
   times.setBold(true);
-  FitFont(Command2_, times, Command2_->width() - 12);
+  Command2_->setFont(times);  // its size comes from the window's style
   Command2_->setStyleSheet("background-color: rgb(192, 192, 255);");
   connect(Command2_, &QPushButton::clicked, this, [this] { Command2_Click(); });
 

@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -46,22 +45,6 @@ void SetBold(QWidget* w) {
   w->setFont(f);
 }
 
-
-void UseDialogFont(QWidget* window) {
-  QFont f = window->font();
-  f.setPixelSize(11);
-  window->setFont(f);
-}
-
-void FitFont(QWidget* widget, QFont font, int width) {
-  QString text = widget->property("text").toString().remove('&');
-  while (font.pointSize() > 6 && QFontMetrics(font).horizontalAdvance(text) > width)
-    font.setPointSize(font.pointSize() - 1);
-  // Fonts given in pixels shrink the same way.
-  while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(text) > width)
-    font.setPixelSize(font.pixelSize() - 1);
-  widget->setFont(font);
-}
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry,
                   Qt::Alignment alignment) {

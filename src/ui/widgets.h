@@ -18,7 +18,7 @@ class QPushButton;
 
 namespace waterway::ui {
 
-// Field texts and captions are blue.
+// Field texts and captions are blue, in the small font of dialog windows.
 inline constexpr const char* kBlueTextStyle =
     "QLabel, QGroupBox, QRadioButton, QCheckBox, QLineEdit, QComboBox, QTabBar { color: rgb(0, 0, 255); }"
     "QWidget { font-size: 11px; }";
@@ -45,11 +45,6 @@ QRadioButton* MakeOption(QWidget* parent, QButtonGroup* group, const QString& na
 QGroupBox* MakeFrame(QWidget* parent, const QString& caption, const QRect& geometry);
 void SetBold(QWidget* widget);
 
-// The small sans-serif font of dialog windows (11 pixels).
-void UseDialogFont(QWidget* window);
-// Gives `widget` the font, made smaller where needed so that its text fits
-// `width` pixels (a serif that the system lacks may come out wider).
-void FitFont(QWidget* widget, QFont font, int width);
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry,
                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);

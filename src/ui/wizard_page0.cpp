@@ -119,20 +119,17 @@ void frmWizardGW::showTree(QTreeWidget* widget, const SoilTree& tree) {
 }
 
 void frmWizardGW::seriesTree() {
-  if (!soilTrees_) soilTrees_ = std::make_unique<SoilTrees>();
   soilTrees_->NameTree = waterway::seriesTree(ReadSoilFile(state_.DataPath + std::string(kSoilNameFile)));
-  if (!soilTrees_->NameTree.SoilFileOpened) Label2_->setText(Q(kTextureClassesTitle));
+  Label2_->setText(Q(SeriesTitle(soilTrees_->NameTree)));
   showTree(tvwSoilSeries_, soilTrees_->NameTree);
 }
 
 void frmWizardGW::numberTree() {
-  if (!soilTrees_) soilTrees_ = std::make_unique<SoilTrees>();
   soilTrees_->NumberTree = waterway::numberTree(ReadSoilFile(state_.DataPath + std::string(kSoilNumberFile)));
   showTree(tvwSoilNo_, soilTrees_->NumberTree);
 }
 
 const SoilRecord* frmWizardGW::selectedSoil(QTreeWidget* tree) const {
-  if (!soilTrees_) return nullptr;
   const auto selected = tree->selectedItems();
   if (selected.isEmpty()) return nullptr;
   const SoilTree& model = tree == tvwSoilSeries_ ? soilTrees_->NameTree : soilTrees_->NumberTree;
