@@ -18,7 +18,7 @@ void AddPeakFlowCommands(std::vector<Command>& commands) {
                                    a.required("curve-number"), a.required("flow-length"),
                                    a.required("rainfall"), given);
         if (!r.ok()) {
-          out.set("error", Json::String(kWatershedDataMessage));
+          out.set("error", Json::String(std::string(kWatershedDataMessage.Text)));
           if (r.TimeOfConcentrationText)
             out.set("timeOfConcentrationText", Json::String(*r.TimeOfConcentrationText));
           return 1;

@@ -10,6 +10,7 @@
 #include "dialogs.h"
 #include "frm_wizard_gw.h"
 #include "hydrology/peak_flow.h"
+#include "widgets.h"
 
 namespace waterway::ui {
 
@@ -28,7 +29,7 @@ void frmWizardGW::cmdCalculate_Click() {
   if (outcome.TimeOfConcentrationText)
     txtPFP_[4]->setText(QString::fromStdString(*outcome.TimeOfConcentrationText));
   if (!outcome.ok()) {
-    showWarning("Warning", kWatershedDataMessage);
+    showWarning(Q(kWatershedDataMessage.Title), Q(kWatershedDataMessage.Text));
     return;
   }
   txtPeakFlow_->setText(QString::fromStdString(outcome.PeakFlowText));

@@ -11,8 +11,8 @@
 namespace waterway {
 namespace {
 
-bool IsIgnoredBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// The blanks a field reading skips: blank, tab and line feed.
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
 int DigitValue(char c, int base) {
   int v = -1;
@@ -20,6 +20,50 @@ int DigitValue(char c, int base) {
   else if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
   else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
   return v >= 0 && v < base ? v : -1;
+}
+
+std::size_t SkipDigits(std::string_view s, std::size_t& i, int base) {
+  const std::size_t start = i;
+  while (i < s.size() && DigitValue(s[i], base) >= 0) ++i;
+  return i - start;
+}
+
+// The number at the start of a text without blanks, in the one grammar both
+// readings share: [sign] digits [. digits] [E|D [sign] digits], or &H / &O and
+// digits of that base. An exponent without digits is not part of the number.
+struct NumberPrefix {
+  bool found = false;  // at least one digit
+  int base = 10;       // 10, or 16 / 8 for &H / &O
+  std::size_t end = 0;
+};
+
+NumberPrefix ScanNumber(std::string_view s) {
+  NumberPrefix n;
+  std::size_t i = 0;
+  if (s.size() >= 2 && s[0] == '&') {
+    if (s[1] == 'H' || s[1] == 'h') n.base = 16;
+    else if (s[1] == 'O' || s[1] == 'o') n.base = 8;
+    else return n;
+    i = 2;
+    n.found = SkipDigits(s, i, n.base) > 0;
+    n.end = i;
+    return n;
+  }
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  std::size_t digits = SkipDigits(s, i, 10);
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    digits += SkipDigits(s, i, 10);
+  }
+  if (digits == 0) return n;
+  n.found = true;
+  n.end = i;
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+    std::size_t j = i + 1;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+    if (SkipDigits(s, j, 10) > 0) n.end = j;
+  }
+  return n;
 }
 
 // strtod in the "C" locale, whatever the user's locale says about the decimal point.
@@ -31,52 +75,45 @@ double StrtodC(const std::string& text, bool& overflow) {
   return v;
 }
 
+// The value of a number prefix found by ScanNumber.
+std::optional<double> NumberValue(std::string_view s, const NumberPrefix& n) {
+  if (!n.found) return 0.0;
+  if (n.base != 10) {
+    double v = 0;
+    for (std::size_t i = 2; i < n.end; ++i) {
+      v = v * n.base + DigitValue(s[i], n.base);
+      if (std::isinf(v)) return std::nullopt;
+    }
+    return v;
+  }
+  std::string number(s.substr(0, n.end));
+  for (char& c : number)
+    if (c == 'D' || c == 'd') c = 'e';
+  bool overflow = false;
+  double v = StrtodC(number, overflow);
+  if (overflow) return std::nullopt;
+  return v;
+}
+
 }  // namespace
 
 std::optional<double> LeadingNumber(std::string_view text) {
   std::string s;
   s.reserve(text.size());
   for (char c : text)
-    if (!IsIgnoredBlank(c)) s.push_back(c);
-
-  if (s.size() >= 2 && s[0] == '&') {
-    int base = 0;
-    if (s[1] == 'H' || s[1] == 'h') base = 16;
-    if (s[1] == 'O' || s[1] == 'o') base = 8;
-    if (base == 0) return 0.0;
-    double v = 0;
-    for (std::size_t i = 2; i < s.size(); ++i) {
-      int d = DigitValue(s[i], base);
-      if (d < 0) break;
-      v = v * base + d;
-      if (std::isinf(v)) return std::nullopt;
-    }
-    return v;
-  }
-
-  std::string number;
-  std::size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) number.push_back(s[i++]);
-  bool digits = false;
-  while (i < s.size() && IsDigit(s[i])) { number.push_back(s[i++]); digits = true; }
-  if (i < s.size() && s[i] == '.') {
-    number.push_back(s[i++]);
-    while (i < s.size() && IsDigit(s[i])) { number.push_back(s[i++]); digits = true; }
-  }
-  if (!digits) return 0.0;
-  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
-    std::size_t j = i + 1;
-    std::string exponent = "e";
-    if (j < s.size() && (s[j] == '+' || s[j] == '-')) exponent.push_back(s[j++]);
-    bool expDigits = false;
-    while (j < s.size() && IsDigit(s[j])) { exponent.push_back(s[j++]); expDigits = true; }
-    if (expDigits) number += exponent;
-  }
-  bool overflow = false;
-  double v = StrtodC(number, overflow);
-  if (overflow) return std::nullopt;
-  return v;
+    if (!IsBlank(c)) s.push_back(c);
+  return NumberValue(s, ScanNumber(s));
 }
+
+std::optional<double> StrictNumber(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  const NumberPrefix n = ScanNumber(text);
+  if (!n.found || n.end != text.size()) return std::nullopt;
+  return NumberValue(text, n);
+}
+
+double Log10(double x) { return std::log(x) / std::log(10.0); }
 
 std::optional<float> StoreSingle(double value) {
   if (!std::isfinite(value)) return std::nullopt;

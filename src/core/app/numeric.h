@@ -18,6 +18,16 @@ namespace waterway {
 // Returns no value when the number lies beyond the double range (overflow).
 std::optional<double> LeadingNumber(std::string_view text);
 
+// The strict reading of a field: apart from leading and trailing blanks the
+// whole text must be one number of the grammar above (an exponent needs its
+// digits, &H / &O at least one digit). No value otherwise, or beyond the
+// double range.
+std::optional<double> StrictNumber(std::string_view text);
+
+// Base-10 logarithm as the double quotient of two natural logarithms, so
+// Log10(100) is exactly 2 and Log10(0.1) is -0.9999999999999998. x > 0.
+double Log10(double x);
+
 // A double rounded to a 32-bit float as a stored result. No value when it does
 // not fit (beyond the float range), or is not a number at all (inf, NaN).
 std::optional<float> StoreSingle(double value);

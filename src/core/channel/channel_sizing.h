@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "channel/user_message.h"
+#include "app/user_message.h"
 
 namespace waterway {
 

@@ -7,44 +7,6 @@
 namespace waterway {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool IsDigitOfBase(char c, int base) {
-  if (c >= '0' && c <= '9') return c - '0' < base;
-  if (base != 16) return false;
-  return (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-// Consumes digits of `base` from position i; returns how many.
-std::size_t SkipDigits(std::string_view s, std::size_t& i, int base) {
-  std::size_t start = i;
-  while (i < s.size() && IsDigitOfBase(s[i], base)) ++i;
-  return i - start;
-}
-
-// Whether the whole text (without its outer blanks) is one number.
-bool IsWholeNumber(std::string_view s) {
-  std::size_t i = 0;
-  if (s.size() >= 2 && s[0] == '&') {
-    int base = (s[1] == 'H' || s[1] == 'h') ? 16 : (s[1] == 'O' || s[1] == 'o') ? 8 : 0;
-    if (base == 0) return false;
-    i = 2;
-    return SkipDigits(s, i, base) > 0 && i == s.size();
-  }
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  std::size_t digits = SkipDigits(s, i, 10);
-  if (i < s.size() && s[i] == '.') {
-    ++i;
-    digits += SkipDigits(s, i, 10);
-  }
-  if (digits == 0) return false;
-  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
-    ++i;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    if (SkipDigits(s, i, 10) == 0) return false;
-  }
-  return i == s.size();
-}
-
 // The bracket test: t = (lower - R)(R - upper), stored as a float, is negative
 // when R lies outside. A product beyond the float range keeps its sign; one
 // that underflows to 0 counts as on a bound, hence inside.
@@ -76,8 +38,6 @@ bool UsableBound(float bound) { return std::isfinite(bound) && bound > 0; }
 
 }  // namespace
 
-double Log10(double x) { return std::log(x) / std::log(10.0); }
-
 std::optional<float> RetardanceConstant(std::string_view retardanceClass) {
   if (retardanceClass == "A") return -0.5f;
   if (retardanceClass == "B") return 2.0f;
@@ -85,14 +45,6 @@ std::optional<float> RetardanceConstant(std::string_view retardanceClass) {
   if (retardanceClass == "D") return 7.0f;
   if (retardanceClass == "E") return 11.0f;
   return std::nullopt;
-}
-
-std::optional<double> StrictNumber(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  if (!IsWholeNumber(text)) return std::nullopt;
-  // A whole number reads the same leniently.
-  return LeadingNumber(text);
 }
 
 HydraulicInputsReading ReadHydraulicInputs(const HydraulicFields& fields) {

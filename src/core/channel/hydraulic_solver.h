@@ -15,23 +15,14 @@
 #include <string_view>
 #include <vector>
 
-#include "channel/user_message.h"
+#include "app/numeric.h"
+#include "app/user_message.h"
 
 namespace waterway {
-
-// Base-10 logarithm as the double quotient of two natural logarithms, so
-// Log10(100) is exactly 2 and Log10(0.1) is -0.9999999999999998. x > 0.
-double Log10(double x);
 
 // RetardanceConstant c of a class letter, compared exactly and case-sensitively:
 // "A" -0.5, "B" 2, "C" 5, "D" 7, "E" 11. No value for any other text.
 std::optional<float> RetardanceConstant(std::string_view retardanceClass);
-
-// The strict reading of a field: apart from leading and trailing blanks the
-// whole text must be one number (optional sign, digits with at most one
-// decimal point, optional exponent E or D with digits; or &H / &O with
-// hexadecimal or octal digits). No value otherwise, or beyond the double range.
-std::optional<double> StrictNumber(std::string_view text);
 
 // The solver's inputs, read from the page and valid: all finite and > 0.
 struct HydraulicInputs {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "channel/user_message.h"
+#include "app/user_message.h"
 #include "soils/soil_erodibility.h"
 
 namespace waterway {

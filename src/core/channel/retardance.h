@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "channel/user_message.h"
+#include "app/user_message.h"
 
 namespace waterway {
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/user_message.h"
+
 namespace waterway {
 
 struct PeakFlowResult {
@@ -28,7 +30,7 @@ struct PeakFlowOutcome {
   bool ok() const { return result.has_value(); }
 };
 
-inline constexpr const char* kWatershedDataMessage = "Please chek your watershed data.";
+inline constexpr UserMessage kWatershedDataMessage = {kWarningTitle, "Please chek your watershed data."};
 
 // Texts as typed: slope Y (percent), area A (acres), curve number CN, hydraulic
 // flow length L (feet), 10-year 24-hour rainfall P (inches), and the given time

@@ -1,0 +1,90 @@
+#include "app/raster.h"
+
+#include <png.h>
+
+#include <cstring>
+
+namespace waterway {
+
+Raster::Raster(int width, int height, Colour background)
+    : width_(width > 0 ? width : 0),
+      height_(height > 0 ? height : 0),
+      pixels_(static_cast<std::size_t>(width_) * height_, background),
+      visited_(pixels_.size(), 0) {}
+
+std::optional<Colour> Raster::Pixel(int x, int y) const {
+  if (!Contains(x, y)) return std::nullopt;
+  return pixels_[static_cast<std::size_t>(y) * width_ + x];
+}
+
+void Raster::SetPixel(int x, int y, Colour colour) {
+  if (Contains(x, y)) pixels_[static_cast<std::size_t>(y) * width_ + x] = colour;
+}
+
+std::size_t Raster::FloodFill(int x, int y, Colour fill, Colour border) {
+  if (!Contains(x, y)) return 0;
+  const auto at = [this](int px, int py) { return static_cast<std::size_t>(py) * width_ + px; };
+  if (pixels_[at(x, y)] == border) return 0;
+  // Scanline fill with an explicit stack. A pixel may already have the fill
+  // colour, so reached pixels are told apart by a visited mark, not by colour.
+  std::vector<std::size_t> filled;
+  std::vector<std::pair<int, int>> stack{{x, y}};
+  const auto open = [&](int px, int py) {
+    const std::size_t i = at(px, py);
+    return !visited_[i] && pixels_[i] != border;
+  };
+  while (!stack.empty()) {
+    auto [sx, sy] = stack.back();
+    stack.pop_back();
+    if (!open(sx, sy)) continue;
+    int left = sx, right = sx;
+    while (left > 0 && open(left - 1, sy)) --left;
+    while (right + 1 < width_ && open(right + 1, sy)) ++right;
+    for (int px = left; px <= right; ++px) {
+      visited_[at(px, sy)] = 1;
+      filled.push_back(at(px, sy));
+    }
+    for (int ny : {sy - 1, sy + 1}) {
+      if (ny < 0 || ny >= height_) continue;
+      bool inRun = false;
+      for (int px = left; px <= right; ++px) {
+        const bool o = open(px, ny);
+        if (o && !inRun) stack.emplace_back(px, ny);
+        inRun = o;
+      }
+    }
+  }
+  for (std::size_t i : filled) {
+    pixels_[i] = fill;
+    visited_[i] = 0;
+  }
+  return filled.size();
+}
+
+std::optional<Raster> DecodePng(std::span<const unsigned char> bytes) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
+  image.format = PNG_FORMAT_RGB;
+  // Far beyond any picture of the program; keeps a hostile header from asking
+  // for gigabytes.
+  if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  std::vector<unsigned char> rgb(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  Raster raster(static_cast<int>(image.width), static_cast<int>(image.height));
+  for (int y = 0; y < raster.Height(); ++y)
+    for (int x = 0; x < raster.Width(); ++x) {
+      const unsigned char* p = &rgb[(static_cast<std::size_t>(y) * raster.Width() + x) * 3];
+      raster.SetPixel(x, y, Rgb(p[0], p[1], p[2]));
+    }
+  return raster;
+}
+
+}  // namespace waterway
