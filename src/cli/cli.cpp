@@ -48,6 +48,8 @@ std::vector<Command> AllCommands() {
   AddSoilCommands(commands);
   AddPeakFlowCommands(commands);
   AddChannelCommands(commands);
+  AddRainfallCommands(commands);
+  AddChartCommands(commands);
   return commands;
 }
 
@@ -84,10 +86,19 @@ int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream
         out << "usage: waterway-cli " << it->synopsis << "\n";
         return 0;
       }
-      if (word.rfind("--", 0) != 0) throw UsageError("expected an option, not \"" + word + "\"");
+      if (word.rfind("--", 0) != 0) {
+        if (!it->positional) throw UsageError("expected an option, not \"" + word + "\"");
+        args.positional.push_back(word);
+        continue;
+      }
       std::string name = word.substr(2);
       if (std::find(it->options.begin(), it->options.end(), name) == it->options.end())
         throw UsageError("unknown option " + word + " for " + it->name);
+      if (std::find(it->flags.begin(), it->flags.end(), name) != it->flags.end()) {
+        if (args.has(name)) throw UsageError("option " + word + " given twice");
+        args.options.emplace_back(name, "");
+        continue;
+      }
       // The value is the next word, whatever it looks like ("--3" is a field text too).
       if (i + 1 >= argv.size()) throw UsageError("option " + word + " needs a value");
       bool repeatable =

@@ -29,7 +29,8 @@ class UsageError : public std::runtime_error {
 // The options of one invocation, in the order given.
 class Args {
  public:
-  std::vector<std::pair<std::string, std::string>> options;
+  std::vector<std::pair<std::string, std::string>> options;  // a flag has the value ""
+  std::vector<std::string> positional;                       // words that are not options
 
   bool has(const std::string& name) const;
   // The value of an option that must be given once; UsageError otherwise.
@@ -45,6 +46,8 @@ struct Command {
   std::string synopsis;              // shown by --help
   std::vector<std::string> options;  // the option names it accepts, without "--"
   std::vector<std::string> repeatable;  // those of them that may be given more than once
+  std::vector<std::string> flags;       // those of them that take no value
+  bool positional = false;              // whether words that are not options are taken
   // Fills `out` and returns the exit status (0 or 1); throws UsageError.
   std::function<int(const Args&, Json& out)> run;
 };
@@ -53,6 +56,8 @@ struct Command {
 void AddPeakFlowCommands(std::vector<Command>& commands);
 void AddChannelCommands(std::vector<Command>& commands);
 void AddSoilCommands(std::vector<Command>& commands);
+void AddRainfallCommands(std::vector<Command>& commands);  // rainfall, county
+void AddChartCommands(std::vector<Command>& commands);     // chart
 
 std::vector<Command> AllCommands();
 

@@ -1,0 +1,7 @@
+#include "cli.h"
+
+namespace waterway::cli {
+
+void AddChartCommands(std::vector<Command>&) {}
+
+}  // namespace waterway::cli
