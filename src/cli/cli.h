@@ -46,10 +46,10 @@ struct Command {
   std::string synopsis;              // shown by --help
   std::vector<std::string> options;  // the option names it accepts, without "--"
   std::vector<std::string> repeatable;  // those of them that may be given more than once
-  std::vector<std::string> flags;       // those of them that take no value
-  bool positional = false;              // whether words that are not options are taken
   // Fills `out` and returns the exit status (0 or 1); throws UsageError.
   std::function<int(const Args&, Json& out)> run;
+  std::vector<std::string> flags;  // options that take no value
+  bool positional = false;         // whether words that are not options are taken
 };
 
 // Each domain adds its commands.
