@@ -1,7 +1,86 @@
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
+#include "app/numeric.h"
 #include "cli.h"
+#include "hydrology/isohyets.h"
 
 namespace waterway::cli {
+namespace {
 
-void AddRainfallCommands(std::vector<Command>&) {}
+constexpr int kMapWidth = 260, kMapHeight = 425;
+
+// A pixel coordinate: the whole word a whole number in the 16-bit range.
+std::int16_t ReadCoordinate(const std::string& word) {
+  int value = 0;
+  const char* end = word.data() + word.size();
+  auto [stop, ec] = std::from_chars(word.data(), end, value);
+  if (word.empty() || ec != std::errc() || stop != end ||
+      value < std::numeric_limits<std::int16_t>::min() ||
+      value > std::numeric_limits<std::int16_t>::max())
+    throw UsageError("a pixel coordinate is a whole number from -32768 to 32767, not \"" + word +
+                     "\"");
+  return static_cast<std::int16_t>(value);
+}
+
+Json ShownText(double estimate) {
+  auto shown = ShownRainfall(estimate);
+  return shown ? Json::String(FormatFixed(*shown, 1)) : Json::Null();
+}
+
+int Rainfall(const Args& a, Json& out) {
+  const bool grid = a.has("grid");
+  const auto& words = a.positional;
+  if (grid && !words.empty()) throw UsageError("--grid takes no pixels");
+  if (!grid && words.empty()) throw UsageError("give pixels X Y, or --grid");
+  if (words.size() % 2 != 0) throw UsageError("pixels come in pairs X Y");
+
+  std::vector<std::pair<std::int16_t, std::int16_t>> pixels;
+  for (std::size_t i = 0; i < words.size(); i += 2)
+    pixels.emplace_back(ReadCoordinate(words[i]), ReadCoordinate(words[i + 1]));
+
+  const RainfallModel model = MakeRainfallModel();
+  out.set("inverted", Json::Bool(model.Inverted));
+  if (grid) {
+    double low = EstimateRainfall(model.Table, model.Matrix, 0, 0), high = low;
+    for (std::int16_t y = 0; y < kMapHeight; ++y)
+      for (std::int16_t x = 0; x < kMapWidth; ++x) {
+        const double e = EstimateRainfall(model.Table, model.Matrix, x, y);
+        if (e < low) low = e;
+        if (e > high) high = e;
+      }
+    out.set("min", Json::Number(low));
+    out.set("max", Json::Number(high));
+    // The shown value does not decrease with the estimate, so its extremes are these.
+    out.set("shownMin", ShownText(low));
+    out.set("shownMax", ShownText(high));
+    return 0;
+  }
+  Json points = Json::Array();
+  for (auto [x, y] : pixels) {
+    const double e = EstimateRainfall(model.Table, model.Matrix, x, y);
+    Json point = Json::Object();
+    point.set("x", Json::Integer(x));
+    point.set("y", Json::Integer(y));
+    point.set("estimate", Json::Number(e));
+    point.set("shownRainfall", ShownText(e));
+    points.push(std::move(point));
+  }
+  out.set("points", std::move(points));
+  return 0;
+}
+
+}  // namespace
+
+void AddRainfallCommands(std::vector<Command>& commands) {
+  commands.push_back(Command{"rainfall",
+                             "rainfall X Y [X Y]... | rainfall --grid",
+                             {"grid"},
+                             {},
+                             Rainfall,
+                             {"grid"},
+                             true});
+}
 
 }  // namespace waterway::cli
