@@ -4,12 +4,11 @@
 
 #include "app/numeric.h"
 #include "cli.h"
+#include "hydrology/county_map.h"
 #include "hydrology/isohyets.h"
 
 namespace waterway::cli {
 namespace {
-
-constexpr int kMapWidth = 260, kMapHeight = 425;
 
 // A pixel coordinate: the whole word a whole number in the 16-bit range.
 std::int16_t ReadCoordinate(const std::string& word) {
@@ -71,6 +70,28 @@ int Rainfall(const Args& a, Json& out) {
   return 0;
 }
 
+// A pointer position as the map's pointer events report it: a number of
+// pixels, read strictly.
+float ReadPointerCoordinate(const std::string& word) {
+  auto value = StrictNumber(word);
+  auto stored = value ? StoreSingle(*value) : std::nullopt;
+  if (!stored) throw UsageError("a pointer position is a number of pixels, not \"" + word + "\"");
+  return *stored;
+}
+
+// The county under the pointer, found as a pointer move over the map finds it.
+int County(const Args& a, Json& out) {
+  if (a.positional.size() != 2) throw UsageError("give the pointer position X Y");
+  const float x = ReadPointerCoordinate(a.positional[0]);
+  const float y = ReadPointerCoordinate(a.positional[1]);
+  CountyPicker picker(LoadHiddenMap());
+  const PointerMoveView view = picShown_MouseMove(picker, x, y, kMapWidth, kMapHeight);
+  out.set("overCounty", Json::Bool(picker.PointerOverCounty));
+  out.set("index", Json::Integer(picker.CurrentCounty));
+  out.set("county", Json::String(std::string(view.LabelText)));
+  return 0;
+}
+
 }  // namespace
 
 void AddRainfallCommands(std::vector<Command>& commands) {
@@ -81,6 +102,7 @@ void AddRainfallCommands(std::vector<Command>& commands) {
                              Rainfall,
                              {"grid"},
                              true});
+  commands.push_back(Command{"county", "county X Y", {}, {}, County, {}, true});
 }
 
 }  // namespace waterway::cli
