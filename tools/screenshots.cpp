@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QStyleFactory>
 #include <QTreeWidget>
 
@@ -36,6 +37,13 @@ void Click(QWidget* window, const char* name) {
   if (auto* b = window->findChild<QAbstractButton*>(name)) b->click();
 }
 
+// The pointer moved to, or pressed at, a pixel of the map.
+void Pointer(QWidget* map, QEvent::Type type, QPoint at) {
+  QMouseEvent event(type, at, map->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                    type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(map, &event);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,6 +61,12 @@ int main(int argc, char** argv) {
   app.processEvents();
   wizard.grab().save(out + "/page0-curve-number.png");
   Click(&wizard, "cmdButton(2)");
+  // Champaign picked on the map, then the pointer left resting over McLean.
+  if (auto* map = wizard.findChild<QWidget*>("picShown")) {
+    Pointer(map, QEvent::MouseMove, {200, 182});
+    Pointer(map, QEvent::MouseButtonPress, {200, 182});
+    Pointer(map, QEvent::MouseMove, {165, 155});
+  }
   Click(&wizard, "cmdCalculate");
   app.processEvents();
   wizard.grab().save(out + "/page1-peak-flow.png");

@@ -1,5 +1,4 @@
-// Page 2, "Dimension for Parabola Channel": permissible velocity, retardance
-// and the sizing of the channel.
+#include "channel_page.h"
 
 #include <algorithm>
 
@@ -10,18 +9,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
-#include <QTreeWidget>
-
-#include "dialogs.h"
-#include "frm_wizard_gw.h"
-#include "widgets.h"
-#include "wizard_layout.h"
 
 #include "channel/channel_design.h"
 #include "channel/permissible_velocity.h"
 #include "channel/retardance.h"
+#include "charts/vertical_caption.h"
+#include "charts/vr_chart.h"
+#include "dialogs.h"
+#include "picture_box.h"
 #include "pictures.h"
+#include "widgets.h"
+#include "wizard_layout.h"
 
 namespace waterway::ui {
 
@@ -47,9 +45,13 @@ QStringList SeedingMixtureNames() {
 
 }  // namespace
 
-void frmWizardGW::buildPage2(QFrame* page) {
-  cmdExit_[0] = MakeButton(page, Indexed("cmdExit", 0), "Exit", QRect(kExitX, 6, 89, 25));
-  connect(cmdExit_[0], &QPushButton::clicked, this, [this] { cmdExit_Click(0); });
+ChannelPage::ChannelPage(QWidget* parent, Dialogs& dialogs, std::function<QString()> peakFlowText)
+    : QFrame(parent), dialogs_(dialogs), peakFlowText_(std::move(peakFlowText)) {
+  setObjectName(Indexed("fraStep", 2));
+  setFrameShape(QFrame::NoFrame);
+  setGeometry(0, 0, kWidth, kPageHeight);
+  QFrame* page = this;
+  cmdExit_ = MakeButton(page, Indexed("cmdExit", 0), "Exit", QRect(kExitX, 6, 89, 25));
 
   auto* velocity = MakeFrame(page, "Permissible Velocity", QRect(8, 34, 222, 184));
   MakeLabel(velocity, "Cover", QRect(8, 22, 46, 22));
@@ -94,11 +96,7 @@ void frmWizardGW::buildPage2(QFrame* page) {
   MakeLabel(retardance, "Retardance", QRect(8, 150, 150, 22));
   txtRetardance_ = MakeField(retardance, "txtRetardance", QRect(170, 150, 98, 22), "D", true);
 
-  picVR_ = new QLabel(page);
-  picVR_->setObjectName("picVR");
-  picVR_->setGeometry(8, 224, 400, 210);
-  picVR_->setAutoFillBackground(true);
-  picVR_->setStyleSheet("background-color: white;");
+  picVR_ = new PictureBox(page, "picVR", QRect(8, 224, 400, 210));
   AddChartLabels(picVR_);
 
   cmdOK_ = MakeButton(page, "cmdOK", "OK", QRect(418, 308, 89, 41));
@@ -130,7 +128,28 @@ void frmWizardGW::buildPage2(QFrame* page) {
     });
 }
 
-void frmWizardGW::setRetardanceMode(bool seedingMixtures) {
+ChannelPage::~ChannelPage() = default;
+
+QString ChannelPage::permissibleVelocityText() const { return txtPV_->text(); }
+QString ChannelPage::retardanceText() const { return txtRetardance_->text(); }
+std::array<QString, 4> ChannelPage::resultTexts() const {
+  std::array<QString, 4> texts;
+  for (int i = 0; i < 4; ++i) texts[i] = txtResults_[i]->text();
+  return texts;
+}
+
+void ChannelPage::VerticalWriting() { clsVWriting().VerticalWriting(*picVR_); }
+
+void ChannelPage::DrawGridLines() { clsDrawGrid().DrawGridLines(*picVR_); }
+
+void ChannelPage::setSoilErodibility(SoilErodibility erodibility, bool locked) {
+  for (auto* option : optSoils_) option->setEnabled(!locked);
+  // Selecting the option acts like the user's click on it: the permissible
+  // velocity is recomputed when the selection changes.
+  optSoils_[static_cast<int>(erodibility)]->setChecked(true);
+}
+
+void ChannelPage::setRetardanceMode(bool seedingMixtures) {
   optRet_[seedingMixtures ? 1 : 0]->setChecked(true);
   cboTmpRet_->setEnabled(!seedingMixtures);
   optRet_[0]->setEnabled(!seedingMixtures);
@@ -138,7 +157,7 @@ void frmWizardGW::setRetardanceMode(bool seedingMixtures) {
     w->setEnabled(seedingMixtures);
 }
 
-void frmWizardGW::UpdatePermissibleVelocity() {
+void ChannelPage::UpdatePermissibleVelocity() {
   // Vegetal-cover mode first; "Grass mixture" switches to seeding mixtures below.
   setRetardanceMode(false);
 
@@ -155,11 +174,11 @@ void frmWizardGW::UpdatePermissibleVelocity() {
     txtRate_->setText(Q(kSeedingModeRateText));
     txtRetardance_->setText(Q(kSeedingModeRetardanceText));
   }
-  if (result.Warning) showWarning(Q(result.Warning->Title), Q(result.Warning->Text));
+  if (result.Warning) dialogs_.showError(this, Q(result.Warning->Title), Q(result.Warning->Text));
   txtPV_->setText(QString::fromStdString(result.PermissibleVelocityText));
 }
 
-void frmWizardGW::cboCover_Click() {
+void ChannelPage::cboCover_Click() {
   UpdatePermissibleVelocity();
   const int cover = cboCover_->currentIndex();
   if (cover < 0 || cover == kGrassMixture) return;
@@ -170,7 +189,7 @@ void frmWizardGW::cboCover_Click() {
   selectVegetalCondition(ConditionsOfCover(cover).front());
 }
 
-void frmWizardGW::cboTmpRet_Click() {
+void ChannelPage::cboTmpRet_Click() {
   const int cover = std::max(cboCover_->currentIndex(), 0);
   const auto offered = ConditionsOfCover(cover);
   const int n = cboTmpRet_->currentIndex();
@@ -178,7 +197,7 @@ void frmWizardGW::cboTmpRet_Click() {
   selectVegetalCondition(offered[n]);
 }
 
-void frmWizardGW::selectVegetalCondition(int position) {
+void ChannelPage::selectVegetalCondition(int position) {
   // Selecting in the list fires its own handler, then the vegetal class is
   // applied once more, so that it is the class that stays.
   static_cast<ListCombo*>(cboRetardance_[0])->selectIndex(position);
@@ -186,28 +205,28 @@ void frmWizardGW::selectVegetalCondition(int position) {
   ApplyVegetalRetardance();
 }
 
-void frmWizardGW::cboRetardance_Click(int) {
+void ChannelPage::cboRetardance_Click(int) {
   ApplyVegetalRetardance();
   ApplySeedingMixture();
 }
 
-void frmWizardGW::ApplyVegetalRetardance() {
+void ChannelPage::ApplyVegetalRetardance() {
   if (auto letter = VegetalRetardance(cboRetardance_[0]->currentIndex()))
     txtRetardance_->setText(Q(*letter));
 }
 
-void frmWizardGW::ApplySeedingMixture() {
+void ChannelPage::ApplySeedingMixture() {
   const SeedingMixtureChoice choice = LookupSeedingMixture(cboRetardance_[1]->currentIndex());
   if (choice.Warning) {
-    if (optRet_[1]->isChecked()) showWarning(Q(choice.Warning->Title), Q(choice.Warning->Text));
+    if (optRet_[1]->isChecked()) dialogs_.showError(this, Q(choice.Warning->Title), Q(choice.Warning->Text));
     return;
   }
   txtRate_->setText(Q(choice.Rate));
   txtRetardance_->setText(Q(choice.RetardanceClass));
 }
 
-void frmWizardGW::cmdOK_Click() {
-  const std::string peakFlow = txtPeakFlow_->text().toStdString();
+void ChannelPage::cmdOK_Click() {
+  const std::string peakFlow = peakFlowText_().toStdString();
   const std::string velocity = txtPV_->text().toStdString();
   const std::string slope = txtChS_->text().toStdString();
   const std::string retardance = txtRetardance_->text().toStdString();
@@ -216,9 +235,9 @@ void frmWizardGW::cmdOK_Click() {
         return dialogs_.askText(this, Q(question.Prompt), Q(question.Title), Q(question.DefaultText))
             .toStdString();
       });
-  cmdButton_[3]->setEnabled(design.FinishEnabled);
+  emit channelSized(design.FinishEnabled);
   for (int i = 0; i < 4; ++i) txtResults_[i]->setText(QString::fromStdString(design.Results[i]));
-  if (design.Error) showWarning(Q(design.Error->Title), Q(design.Error->Text));
+  if (design.Error) dialogs_.showError(this, Q(design.Error->Title), Q(design.Error->Text));
 }
 
 }  // namespace waterway::ui

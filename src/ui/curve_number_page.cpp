@@ -11,11 +11,11 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
-#include <QDir>
+#include <QEvent>
 #include <QHash>
 
 #include "dialogs.h"
-#include "frm_wizard_gw.h"
+#include "curve_number_page.h"
 #include "widgets.h"
 #include "wizard_layout.h"
 #include "soils/curve_number.h"
@@ -27,7 +27,12 @@
 namespace waterway::ui {
 
 
-void frmWizardGW::buildPage0(QFrame* page) {
+CurveNumberPage::CurveNumberPage(QWidget* parent) : QFrame(parent) {
+  setObjectName(Indexed("fraStep", 0));
+  setFrameShape(QFrame::NoFrame);
+  setGeometry(0, 0, kWidth, kPageHeight);
+  QFrame* page = this;
+  soilTrees_ = std::make_unique<SoilTrees>();
   Label2_ = MakeLabel(page, Q(kSoilSeriesTitle), QRect(8, 8, 185, 20), Qt::AlignCenter);
   Label2_->setObjectName("Label2");
   SetBold(Label2_);
@@ -47,13 +52,16 @@ void frmWizardGW::buildPage0(QFrame* page) {
   tvwSoilNo_->setObjectName("tvwSoilNo");
   sstOrder_->addTab(tvwSoilSeries_, Q(kAlphabeticalTab));
   sstOrder_->addTab(tvwSoilNo_, Q(kNumericalTab));
-  connect(tvwSoilSeries_, &QTreeWidget::itemDoubleClicked, this, [this] { tvwSoilSeries_DblClick(); });
-  connect(tvwSoilNo_, &QTreeWidget::itemDoubleClicked, this, [this] { tvwSoilNo_DblClick(); });
+  // A double-click anywhere in a tree, below its nodes too, takes the tree's
+  // selected node.
+  for (QTreeWidget* tree : {tvwSoilSeries_, tvwSoilNo_}) {
+    tree->viewport()->installEventFilter(this);
+    tree->installEventFilter(this);
+  }
 
-  cmdExit_[1] = MakeButton(page, Indexed("cmdExit", 1), "Exit", QRect(kExitX, 8, 89, 25));
-  connect(cmdExit_[1], &QPushButton::clicked, this, [this] { cmdExit_Click(1); });
+  cmdExit_ = MakeButton(page, Indexed("cmdExit", 1), "Exit", QRect(kExitX, 8, 89, 25));
 
-  auto* groupFrame = MakeFrame(page, QString(), QRect(203, 40, 309, 96));
+  auto* groupFrame = MakeFrame(page, QString(), QRect(200, 40, 312, 96));
   MakeLabel(groupFrame, "Hydrologic Soil Group", QRect(10, 12, 150, 22));
   txtSG_CN_[0] = MakeField(groupFrame, Indexed("txtSG_CN", 0), QRect(170, 12, 60, 22), "A", true);
   auto* drainage = new QButtonGroup(groupFrame);
@@ -67,38 +75,63 @@ void frmWizardGW::buildPage0(QFrame* page) {
     connect(optDCond_[i], &QRadioButton::clicked, this, [this, i] { optDCond_Click(i); });
   }
 
-  auto* description = MakeFrame(page, "Description", QRect(203, 146, 309, 270));
+  auto* description = MakeFrame(page, "Description", QRect(200, 146, 312, 270));
   auto* landUse = new QButtonGroup(description);
   for (int i = 0; i < 6; ++i) {
-    optDescription_[i] = MakeOption(description, landUse, Indexed("optDescription", i), Q(kLandUseCaptions[i]),
-                                    QRect(8, 28 + 40 * i, 113, 22));
+    // Narrow options, wrapping onto two lines, leave the lists room for their texts.
+    optDescription_[i] = new WrappingOption(Q(kLandUseCaptions[i]), description);
+    optDescription_[i]->setObjectName(Indexed("optDescription", i));
+    optDescription_[i]->setGeometry(8, 24 + 40 * i, 84, 30);
+    landUse->addButton(optDescription_[i]);
     connect(optDescription_[i], &QRadioButton::clicked, this, [this] { LookupCurveNumber(); });
   }
   optDescription_[0]->setChecked(true);
   const int rows[] = {0, 1, 3};  // level with the land use each list qualifies
   for (int i = 0; i < 3; ++i) {
     auto* combo = new ListCombo(description, Indexed("cboDescription", i),
-                                QRect(122, 27 + 40 * rows[i], 182, 24), Texts(kConditionLists[i]),
+                                QRect(94, 27 + 40 * rows[i], 213, 24), Texts(kConditionLists[i]),
                                 Q(kConditionInitialTexts[i]));
     combo->setEnabled(i == 0);
     connect(combo, &QComboBox::activated, this, [this] { LookupCurveNumber(); });
     cboDescription_[i] = combo;
   }
 
-  auto* cnFrame = MakeFrame(page, QString(), QRect(203, 426, 309, 71));
+  auto* cnFrame = MakeFrame(page, QString(), QRect(200, 426, 312, 71));
   MakeLabel(cnFrame, "Runoff Curve Number", QRect(10, 10, 289, 22), Qt::AlignCenter);
   txtSG_CN_[1] = MakeField(cnFrame, Indexed("txtSG_CN", 1), QRect(114, 38, 80, 24), "72");
 }
 
-QString frmWizardGW::SetCurPath() {
-  const QString start = sampleDatabase_.isEmpty() ? QDir::homePath() : sampleDatabase_;
-  const QString chosen = dialogs_.chooseFileName(
-      this, Q(kDirectoryDialogTitle), Q(kDirectoryDialogFileName), start,
-      Q(kDirectoryDialogFilterDescription), Q(kDirectoryDialogFilterPattern));
-  return QString::fromStdString(waterway::SetCurPath(chosen.toStdString()));
+CurveNumberPage::~CurveNumberPage() = default;
+
+QString CurveNumberPage::curveNumberText() const { return txtSG_CN_[1]->text(); }
+
+bool CurveNumberPage::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonDblClick) {
+    if (watched == tvwSoilSeries_->viewport()) tvwSoilSeries_DblClick();
+    if (watched == tvwSoilNo_->viewport()) tvwSoilNo_DblClick();
+  }
+  // The last node is brought into view again when the tree is first shown,
+  // with its final size and font.
+  if (event->type() == QEvent::Show)
+    for (QTreeWidget* tree : {tvwSoilSeries_, tvwSoilNo_})
+      if (watched == tree && scrollPending_.remove(tree)) scrollToLast(tree);
+  return QFrame::eventFilter(watched, event);
 }
 
-void frmWizardGW::showTree(QTreeWidget* widget, const SoilTree& tree) {
+void CurveNumberPage::scrollToLast(QTreeWidget* tree) {
+  if (tree->topLevelItemCount() == 0) return;
+  QTreeWidgetItem* last = tree->topLevelItem(tree->topLevelItemCount() - 1);
+  while (last->childCount() > 0 && last->isExpanded()) last = last->child(last->childCount() - 1);
+  tree->scrollToItem(last);
+}
+
+void CurveNumberPage::LoadSoilTrees(const std::string& DataPath) {
+  *soilTrees_ = waterway::LoadSoilTrees(DataPath);
+  seriesTree();
+  numberTree();
+}
+
+void CurveNumberPage::showTree(QTreeWidget* widget, const SoilTree& tree) {
   widget->clear();
   QHash<QString, QTreeWidgetItem*> items;
   QTreeWidgetItem* last = nullptr;
@@ -111,25 +144,25 @@ void frmWizardGW::showTree(QTreeWidget* widget, const SoilTree& tree) {
     items.insert(Q(node.Key), item);
     last = item;
   }
-  // The last node added is brought into view; nothing is selected.
+  // The last node added is brought into view; nothing is selected. The view
+  // scrolls again once it is shown, when it has its final size and font.
   if (last) {
     for (QTreeWidgetItem* p = last->parent(); p; p = p->parent()) p->setExpanded(true);
     widget->scrollToItem(last);
+    if (!widget->isVisible()) scrollPending_.insert(widget);
   }
 }
 
-void frmWizardGW::seriesTree() {
-  soilTrees_->NameTree = waterway::seriesTree(ReadSoilFile(state_.DataPath + std::string(kSoilNameFile)));
+void CurveNumberPage::seriesTree() {
   Label2_->setText(Q(SeriesTitle(soilTrees_->NameTree)));
   showTree(tvwSoilSeries_, soilTrees_->NameTree);
 }
 
-void frmWizardGW::numberTree() {
-  soilTrees_->NumberTree = waterway::numberTree(ReadSoilFile(state_.DataPath + std::string(kSoilNumberFile)));
+void CurveNumberPage::numberTree() {
   showTree(tvwSoilNo_, soilTrees_->NumberTree);
 }
 
-const SoilRecord* frmWizardGW::selectedSoil(QTreeWidget* tree) const {
+const SoilRecord* CurveNumberPage::selectedSoil(QTreeWidget* tree) const {
   const auto selected = tree->selectedItems();
   if (selected.isEmpty()) return nullptr;
   const SoilTree& model = tree == tvwSoilSeries_ ? soilTrees_->NameTree : soilTrees_->NumberTree;
@@ -138,25 +171,22 @@ const SoilRecord* frmWizardGW::selectedSoil(QTreeWidget* tree) const {
   return &*model.Nodes[i].Soil;
 }
 
-void frmWizardGW::tvwSoilSeries_DblClick() { soilDoubleClicked(tvwSoilSeries_); }
+void CurveNumberPage::tvwSoilSeries_DblClick() { soilDoubleClicked(tvwSoilSeries_); }
 
-void frmWizardGW::tvwSoilNo_DblClick() { soilDoubleClicked(tvwSoilNo_); }
+void CurveNumberPage::tvwSoilNo_DblClick() { soilDoubleClicked(tvwSoilNo_); }
 
-void frmWizardGW::soilDoubleClicked(QTreeWidget* tree) {
+void CurveNumberPage::soilDoubleClicked(QTreeWidget* tree) {
   const SoilRecord* soil = selectedSoil(tree);
   if (!soil) return;
   const SoilGroupChoice choice =
       ApplySoilGroup(soil->HydrologicGroup, soil->ErodibilityFactor, optDCond_[0]->isChecked());
   for (auto* option : optDCond_) option->setEnabled(choice.DualGroup);
-  for (auto* option : optSoils_) option->setEnabled(!choice.ErodibilityLocked);
-  // Selecting the option acts like the user's click on it: page 2 recomputes
-  // the permissible velocity when the selection changes.
-  optSoils_[static_cast<int>(choice.Erodibility)]->setChecked(true);
+  emit soilErodibilityChosen(choice.Erodibility, choice.ErodibilityLocked);
   txtSG_CN_[0]->setText(Q(choice.Letter));
   LookupCurveNumber();
 }
 
-void frmWizardGW::optDCond_Click(int index) {
+void CurveNumberPage::optDCond_Click(int index) {
   QTreeWidget* visible = sstOrder_->currentIndex() == 0 ? tvwSoilSeries_ : tvwSoilNo_;
   const SoilRecord* soil = selectedSoil(visible);
   if (!soil) return;
@@ -165,7 +195,7 @@ void frmWizardGW::optDCond_Click(int index) {
   LookupCurveNumber();
 }
 
-void frmWizardGW::LookupCurveNumber() {
+void CurveNumberPage::LookupCurveNumber() {
   int landUse = 0;
   for (int i = 0; i < 6; ++i)
     if (optDescription_[i]->isChecked()) landUse = i;

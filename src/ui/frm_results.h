@@ -2,17 +2,34 @@
 // The design summary shown after Finish: read-only copies of the main inputs
 // and results of the wizard. Closing it ends the program.
 
+#include <QString>
 #include <QWidget>
+#include <array>
+
+class QLineEdit;
 
 namespace waterway::ui {
+
+// What Finish copies into the summary: the field texts as the wizard shows them.
+struct DesignSummary {
+  QString Area;                 // txtPFP(1), acres
+  QString CurveNumber;          // txtPFP(2)
+  QString PeakFlow;             // txtPeakFlow, cfs
+  QString PermissibleVelocity;  // txtPV, ft/s
+  QString Retardance;           // txtRetardance
+  std::array<QString, 4> Results;  // txtResults(0..3): t, d, T, D in feet
+};
 
 class frmResults : public QWidget {
   Q_OBJECT
  public:
   explicit frmResults(QWidget* parent = nullptr);
+  void setSummary(const DesignSummary& summary);
 
  private:
   void cmdExit_Click();
+  std::array<QLineEdit*, 5> inputs_{};
+  std::array<QLineEdit*, 4> results_{};
 };
 
 }  // namespace waterway::ui

@@ -1,22 +1,18 @@
 #include "frm_wizard_gw.h"
 
-#include <QButtonGroup>
-#include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFrame>
-#include <QGroupBox>
-#include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QTabWidget>
-#include <QTreeWidget>
 
+#include "channel_page.h"
+#include "curve_number_page.h"
 #include "dialogs.h"
 #include "frm_results.h"
-#include "pictures.h"
-#include "soils/soil_tree.h"
+#include "hydrology/isohyets.h"
+#include "peak_flow_page.h"
+#include "soils/database_path.h"
 #include "widgets.h"
 #include "wizard_layout.h"
 
@@ -32,18 +28,24 @@ frmWizardGW::frmWizardGW(Dialogs& dialogs, QString sampleDatabase, QWidget* pare
   setWindowTitle("Runoff Curve Number");
   setStyleSheet(kBlueTextStyle);
 
+  page0_ = new CurveNumberPage(this);
+  page1_ = new PeakFlowPage(this, dialogs_);
+  page2_ = new ChannelPage(this, dialogs_, [this] { return page1_->peakFlowText(); });
+  fraStep_ = {page0_, page1_, page2_};
+  // The Exit buttons: cmdExit(0) on page 2, cmdExit(1) on page 0, cmdExit(2) on page 1.
+  const std::array<QPushButton*, 3> exits = {page2_->exitButton(), page0_->exitButton(),
+                                             page1_->exitButton()};
+  for (int i = 0; i < 3; ++i)
+    connect(exits[i], &QPushButton::clicked, this, [this, i] { cmdExit_Click(i); });
   for (int i = 0; i < 3; ++i) {
-    auto* page = new QFrame(this);
-    page->setObjectName(Indexed("fraStep", i));
-    page->setFrameShape(QFrame::NoFrame);
-    page->setGeometry(0, 0, kWidth, kPageHeight);
-    page->hide();
-    fraStep_[i] = page;
+    fraStep_[i]->setMouseTracking(true);
+    fraStep_[i]->installEventFilter(this);
+    fraStep_[i]->hide();
   }
-  soilTrees_ = std::make_unique<SoilTrees>();
-  buildPage0(fraStep_[0]);
-  buildPage1(fraStep_[1]);
-  buildPage2(fraStep_[2]);
+  connect(page0_, &CurveNumberPage::soilErodibilityChosen, page2_, &ChannelPage::setSoilErodibility);
+  connect(page1_, &PeakFlowPage::peakFlowCalculated, this, [this] { cmdButton_[2]->setEnabled(true); });
+  connect(page2_, &ChannelPage::channelSized, this,
+          [this](bool finishEnabled) { cmdButton_[3]->setEnabled(finishEnabled); });
   buildNavigation();
   fraStep_[0]->show();
 }
@@ -68,76 +70,28 @@ void frmWizardGW::buildNavigation() {
   rule->setGeometry(0, kPageHeight, kWidth, 2);
 }
 
-void frmWizardGW::buildPage1(QFrame* page) {
-  picShown_ = new QLabel(page);
-  picShown_->setObjectName("picShown");
-  picShown_->setGeometry(8, 8, 260, 425);
-  picShown_->setPixmap(CountyMapPlaceholder());
-  picHide_ = new QLabel(page);
-  picHide_->setObjectName("picHide");
-  picHide_->setGeometry(8, 8, 260, 425);
-  picHide_->hide();
-
-  MakeLabel(page, "County Name", QRect(8, 438, 150, 22));
-  txtLocation_ = MakeField(page, "txtLocation", QRect(168, 438, 100, 22), "Champaign", false, true);
-  MakeLabel(page, "10-year, 24-hr Rainfall (inches)", QRect(8, 464, 190, 22));
-  txtSoil_ = MakeField(page, "txtSoil", QRect(198, 464, 70, 22), "4.4", false, true);
-  Command2_ = MakeButton(page, "Command2", "USA Precipitation Frequency Data",
-                         QRect(8, 492, 260, 32));
-  QFont times("Times New Roman", 12);
-  times.setStyleHint(QFont::Serif);
-  times.setBold(true);
-  Command2_->setFont(times);  // its size comes from the window's style
-  Command2_->setStyleSheet("background-color: rgb(192, 192, 255);");
-  connect(Command2_, &QPushButton::clicked, this, [this] { Command2_Click(); });
-
-  cmdExit_[2] = MakeButton(page, Indexed("cmdExit", 2), "Exit", QRect(kExitX, 8, 89, 25));
-  connect(cmdExit_[2], &QPushButton::clicked, this, [this] { cmdExit_Click(2); });
-
-  auto* heading = MakeLabel(page, "Watershed Information", QRect(278, 42, 234, 24), Qt::AlignCenter);
-  SetBold(heading);
-  heading->setAutoFillBackground(true);
-  heading->setStyleSheet("background-color: white;");
-
-  auto* required = MakeFrame(page, "Watershed (Required)", QRect(278, 74, 234, 150));
-  const char* labels[] = {"Slope (%)", "Area (acre)", "Curve Number", "Flow Length (feet)"};
-  const char* texts[] = {"3", "100", "", "6500"};
-  for (int i = 0; i < 4; ++i) {
-    MakeLabel(required, labels[i], QRect(10, 26 + 30 * i, 120, 22));
-    txtPFP_[i] = MakeField(required, Indexed("txtPFP", i), QRect(140, 26 + 30 * i, 84, 22), texts[i]);
-  }
-  txtPFP_[2]->setReadOnly(true);
-  txtPFP_[2]->setEnabled(false);
-
-  auto* optional = MakeFrame(page, "Watershed (optional)", QRect(278, 232, 234, 86));
-  chkpfp_ = new QCheckBox("Time of Concentration (hour)", optional);
-  chkpfp_->setObjectName("chkpfp");
-  chkpfp_->setGeometry(10, 24, 214, 22);
-  txtPFP_[4] = MakeField(optional, Indexed("txtPFP", 4), QRect(140, 52, 84, 22), "");
-  connect(chkpfp_, &QCheckBox::clicked, this, [this] { chkpfp_Click(); });
-  for (int i = 0; i < 5; ++i)
-    connect(txtPFP_[i], &QLineEdit::textChanged, this, [this, i] { txtPFP_Change(i); });
-
-  cmdCalculate_ = MakeButton(page, "cmdCalculate", "OK", QRect(290, 330, 89, 28));
-  cmdCalculate_->setEnabled(false);
-  cmdReset_ = MakeButton(page, "cmdReset", "Reset", QRect(411, 330, 89, 28));
-  connect(cmdCalculate_, &QPushButton::clicked, this, [this] { cmdCalculate_Click(); });
-  connect(cmdReset_, &QPushButton::clicked, this, [this] { cmdReset_Click(); });
-
-  auto* result = MakeFrame(page, "Result", QRect(278, 370, 234, 90));
-  MakeLabel(result, "Peak Flow (cfs)", QRect(10, 24, 214, 22), Qt::AlignCenter);
-  txtPeakFlow_ = MakeField(result, "txtPeakFlow", QRect(67, 52, 100, 24), "", false, true);
-}
-
 // --- Start-up and navigation ------------------------------------------------
 
 void frmWizardGW::Form_Load() {
   state_.DataPath = SetCurPath().toStdString();
+  page2_->VerticalWriting();
   // The window's close command is taken away by its window flags and by
   // closeEvent; page 0 is already shown with the caption and buttons of step 0.
   state_.CurrentStep = 0;
-  seriesTree();
-  numberTree();
+  page0_->LoadSoilTrees(state_.DataPath);
+  if (!page1_->InitRainfallMap(state_.DataPath)) {
+    backgroundText_ = Q(kNotInvertibleText);
+    update();
+  }
+  page2_->DrawGridLines();
+}
+
+QString frmWizardGW::SetCurPath() {
+  const QString start = sampleDatabase_.isEmpty() ? QDir::homePath() : sampleDatabase_;
+  const QString chosen = dialogs_.chooseFileName(
+      this, Q(kDirectoryDialogTitle), Q(kDirectoryDialogFileName), start,
+      Q(kDirectoryDialogFilterDescription), Q(kDirectoryDialogFilterPattern));
+  return QString::fromStdString(waterway::SetCurPath(chosen.toStdString()));
 }
 
 void frmWizardGW::ShowStep(std::int16_t step) {
@@ -157,7 +111,7 @@ void frmWizardGW::ShowStep(std::int16_t step) {
       break;
     case 1:
       setWindowTitle("Peak Flow");
-      txtPFP_[2]->setText(txtSG_CN_[1]->text());  // unchanged: no parsing
+      page1_->setCurveNumberText(page0_->curveNumberText());  // unchanged: no parsing
       cmdButton_[2]->setEnabled(false);
       break;
     case 2:
@@ -185,7 +139,9 @@ void frmWizardGW::cmdButton_Click(int index) {
     case 3: {
       auto* summary = new frmResults;
       summary->setAttribute(Qt::WA_DeleteOnClose);
-      TransferResults(*summary);
+      summary->setSummary({page1_->areaText(), page1_->curveNumberText(), page1_->peakFlowText(),
+                           page2_->permissibleVelocityText(), page2_->retardanceText(),
+                           page2_->resultTexts()});
       results_ = summary;
       closeWizard();
       summary->show();
@@ -193,18 +149,6 @@ void frmWizardGW::cmdButton_Click(int index) {
     }
     default:
       break;
-  }
-}
-
-void frmWizardGW::TransferResults(frmResults& target) const {
-  // The summary's fields bear the names of the wizard fields they receive.
-  const QString names[] = {"txtPFP(1)",     "txtPFP(2)",     "txtPeakFlow",
-                           "txtPV",         "txtRetardance", "txtResults(0)",
-                           "txtResults(1)", "txtResults(2)", "txtResults(3)"};
-  for (const QString& name : names) {
-    auto* from = findChild<QLineEdit*>(name);
-    auto* to = target.findChild<QLineEdit*>(name);
-    if (from && to) to->setText(from->text());
   }
 }
 
@@ -221,8 +165,23 @@ void frmWizardGW::closeEvent(QCloseEvent* event) {
   else event->ignore();
 }
 
-void frmWizardGW::showWarning(const QString& title, const QString& text) {
-  dialogs_.showError(this, title, text);
+bool frmWizardGW::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove)
+    for (int i = 0; i < 3; ++i)
+      if (watched == fraStep_[i]) fraStep_MouseMove(i);
+  return QWidget::eventFilter(watched, event);
+}
+
+void frmWizardGW::fraStep_MouseMove(int) {
+  unsetCursor();
+  page1_->fraStep_MouseMove();
+}
+
+void frmWizardGW::paintEvent(QPaintEvent*) {
+  if (backgroundText_.isEmpty()) return;
+  QPainter p(this);
+  p.setPen(QColor(255, 0, 0));
+  p.drawText(QPointF(0, p.fontMetrics().ascent()), backgroundText_);
 }
 
 }  // namespace waterway::ui

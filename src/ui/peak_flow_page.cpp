@@ -1,20 +1,196 @@
-// Page 1, "Peak Flow": the watershed fields, OK, Reset and the
-// precipitation-frequency page.
+#include "peak_flow_page.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolTip>
 #include <QUrl>
 
+#include "app/cursor_file.h"
+#include "app/numeric.h"
 #include "app/settings.h"
 #include "dialogs.h"
-#include "frm_wizard_gw.h"
 #include "hydrology/peak_flow.h"
+#include "picture_box.h"
 #include "widgets.h"
+#include "wizard_layout.h"
 
 namespace waterway::ui {
 
-void frmWizardGW::cmdCalculate_Click() {
+PeakFlowPage::PeakFlowPage(QWidget* parent, Dialogs& dialogs) : QFrame(parent), dialogs_(dialogs) {
+  setObjectName(Indexed("fraStep", 1));
+  setFrameShape(QFrame::NoFrame);
+  setGeometry(0, 0, kWidth, kPageHeight);
+  QFrame* page = this;
+  // The hidden map lies beneath the shown one; the county picker holds its picture.
+  picHide_ = new QWidget(page);
+  picHide_->setObjectName("picHide");
+  picHide_->setGeometry(8, 8, kMapWidth, kMapHeight);
+  picHide_->hide();
+  picShown_ = new PictureBox(page, "picShown", QRect(8, 8, kMapWidth, kMapHeight));
+  picShown_->setPicture(ToImage(LoadShownMap()));
+  picShown_->SetDrawWidth(2);
+  connect(picShown_, &PictureBox::mouseMoved, this,
+          [this](Qt::MouseButtons, Qt::KeyboardModifiers, float x, float y) { picShown_MouseMove(x, y); });
+  connect(picShown_, &PictureBox::mousePressed, this,
+          [this](Qt::MouseButton, Qt::KeyboardModifiers, float x, float y) { picShown_MouseDown(x, y); });
+  for (QWidget** line : {&LinX_, &LinY_}) {
+    *line = new QWidget(picShown_);
+    (*line)->setAutoFillBackground(true);
+    QPalette palette = (*line)->palette();
+    palette.setColor(QPalette::Window, QColor(0, 0, 192));
+    (*line)->setPalette(palette);
+    (*line)->setAttribute(Qt::WA_TransparentForMouseEvents);
+    (*line)->hide();
+  }
+  LinX_->setObjectName("LinX");
+  LinY_->setObjectName("LinY");
+  lblXY_ = new QLabel(picShown_);
+  lblXY_->setObjectName("lblXY");
+  lblXY_->setGeometry(0, 0, 65, 17);
+  lblXY_->setAutoFillBackground(true);
+  lblXY_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  // The desktop's tooltip colours; the style sheet's blue is not for this label.
+  lblXY_->setStyleSheet(QString("QLabel { color: %1; background-color: %2; }")
+                            .arg(QToolTip::palette().color(QPalette::ToolTipText).name(),
+                                 QToolTip::palette().color(QPalette::ToolTipBase).name()));
+  lblXY_->hide();
+
+  MakeLabel(page, "County Name", QRect(8, 438, 150, 22))->setObjectName(Indexed("Label3", 0));
+  txtLocation_ = MakeField(page, "txtLocation", QRect(168, 438, 100, 22), "Champaign", false, true);
+  MakeLabel(page, "10-year, 24-hr Rainfall (inches)", QRect(8, 464, 190, 22))
+      ->setObjectName(Indexed("Label3", 1));
+  txtSoil_ = MakeField(page, "txtSoil", QRect(198, 464, 70, 22), "4.4", false, true);
+  Command2_ = MakeButton(page, "Command2", "USA Precipitation Frequency Data",
+                         QRect(8, 492, 260, 32));
+  // Times New Roman 12 point, bold; the window's 11-pixel text is not for it.
+  Command2_->setStyleSheet(
+      "QPushButton { font-family: 'Times New Roman', serif; font-size: 12pt; font-weight: bold;"
+      " background-color: rgb(192, 192, 255); }");
+  connect(Command2_, &QPushButton::clicked, this, [this] { Command2_Click(); });
+
+  cmdExit_ = MakeButton(page, Indexed("cmdExit", 2), "Exit", QRect(kExitX, 8, 89, 25));
+
+  auto* heading = MakeLabel(page, "Watershed Information", QRect(278, 42, 234, 24), Qt::AlignCenter);
+  SetBold(heading);
+  heading->setAutoFillBackground(true);
+  heading->setStyleSheet("background-color: white;");
+
+  auto* required = MakeFrame(page, "Watershed (Required)", QRect(278, 74, 234, 150));
+  const char* labels[] = {"Slope (%)", "Area (acre)", "Curve Number", "Flow Length (feet)"};
+  const char* texts[] = {"3", "100", "", "6500"};
+  for (int i = 0; i < 4; ++i) {
+    MakeLabel(required, labels[i], QRect(10, 26 + 30 * i, 120, 22));
+    txtPFP_[i] = MakeField(required, Indexed("txtPFP", i), QRect(140, 26 + 30 * i, 84, 22), texts[i]);
+  }
+  txtPFP_[2]->setReadOnly(true);
+  txtPFP_[2]->setEnabled(false);
+
+  auto* optional = MakeFrame(page, "Watershed (optional)", QRect(278, 232, 234, 86));
+  chkpfp_ = new QCheckBox("Time of Concentration (hour)", optional);
+  chkpfp_->setObjectName("chkpfp");
+  chkpfp_->setGeometry(10, 24, 214, 22);
+  txtPFP_[4] = MakeField(optional, Indexed("txtPFP", 4), QRect(140, 52, 84, 22), "");
+  connect(chkpfp_, &QCheckBox::clicked, this, [this] { chkpfp_Click(); });
+  for (int i = 0; i < 5; ++i)
+    connect(txtPFP_[i], &QLineEdit::textChanged, this, [this, i] { txtPFP_Change(i); });
+
+  cmdCalculate_ = MakeButton(page, "cmdCalculate", "OK", QRect(290, 330, 89, 28));
+  cmdCalculate_->setEnabled(false);
+  cmdReset_ = MakeButton(page, "cmdReset", "Reset", QRect(411, 330, 89, 28));
+  connect(cmdCalculate_, &QPushButton::clicked, this, [this] { cmdCalculate_Click(); });
+  connect(cmdReset_, &QPushButton::clicked, this, [this] { cmdReset_Click(); });
+
+  auto* result = MakeFrame(page, "Result", QRect(278, 370, 234, 90));
+  MakeLabel(result, "Peak Flow (cfs)", QRect(10, 24, 214, 22), Qt::AlignCenter);
+  txtPeakFlow_ = MakeField(result, "txtPeakFlow", QRect(67, 52, 100, 24), "", false, true);
+}
+
+PeakFlowPage::~PeakFlowPage() = default;
+
+QString PeakFlowPage::areaText() const { return txtPFP_[1]->text(); }
+QString PeakFlowPage::curveNumberText() const { return txtPFP_[2]->text(); }
+QString PeakFlowPage::peakFlowText() const { return txtPeakFlow_->text(); }
+
+void PeakFlowPage::setCurveNumberText(const QString& text) {
+  txtPFP_[2]->setText(text);
+  // The change rule runs on every entry, even when the text stays the same.
+  txtPFP_Change(2);
+}
+
+bool PeakFlowPage::InitRainfallMap(const std::string& DataPath) {
+  DataPath_ = DataPath;
+  rainfall_.Table = LoadData();
+  DrawIsohyets(rainfall_.Table, *picShown_);
+  rainfall_.Matrix = BuildKrigingSystem(rainfall_.Table);
+  rainfall_.Inverted = InvertKrigingMatrix(rainfall_.Matrix);
+  picker_ = std::make_unique<CountyPicker>(LoadHiddenMap());
+  picShown_->unsetCursor();
+  for (QWidget* w : {LinX_, LinY_, static_cast<QWidget*>(lblXY_)}) w->hide();
+  return rainfall_.Inverted;
+}
+
+void PeakFlowPage::picShown_MouseMove(float x, float y) {
+  if (!picker_) return;
+  const PointerMoveView view =
+      waterway::picShown_MouseMove(*picker_, x, y, picShown_->width(), picShown_->height());
+  setMapPointer(view.OverCounty);
+  for (QWidget* w : {LinX_, LinY_, static_cast<QWidget*>(lblXY_)}) w->setVisible(view.OverCounty);
+  // The lines are 2 pixels wide, centred on the pointer.
+  LinX_->setGeometry(QRectF(QPointF(view.LinXFrom.X, view.LinXFrom.Y - 1),
+                            QPointF(view.LinXTo.X, view.LinXTo.Y + 1)).toRect());
+  LinY_->setGeometry(QRectF(QPointF(view.LinYFrom.X - 1, view.LinYFrom.Y),
+                            QPointF(view.LinYTo.X + 1, view.LinYTo.Y)).toRect());
+  lblXY_->move(qRound(view.LabelLeft), qRound(view.LabelTop));
+  lblXY_->setText(Q(view.LabelText));
+  lblXY_->raise();
+}
+
+void PeakFlowPage::setMapPointer(bool overCounty) {
+  if (overCounty) {
+    // Read anew on every move over a county; a file that cannot be read keeps
+    // the cursor read last.
+    QFile file(Q(DataPath_) + "/HARROW.CUR");
+    const QFileInfo info(file);
+    if (info.isFile() && info.size() <= static_cast<qint64>(kMaxCursorFileBytes) &&
+        file.open(QIODevice::ReadOnly)) {
+      const QByteArray bytes = file.read(kMaxCursorFileBytes);
+      const QImage image = QImage::fromData(bytes, "CUR");
+      const auto hotspot = ReadCursorHotspot(
+          {reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<std::size_t>(bytes.size())});
+      if (!image.isNull() && hotspot)
+        countyCursor_ = QCursor(QPixmap::fromImage(image), hotspot->X, hotspot->Y);
+    }
+    if (countyCursor_) picShown_->setCursor(*countyCursor_);
+    else picShown_->unsetCursor();
+  } else {
+    picShown_->unsetCursor();
+  }
+}
+
+void PeakFlowPage::picShown_MouseDown(float x, float y) {
+  if (!picker_) return;
+  const auto pixel = ToMapPixel(x, y);
+  const double estimate = pixel ? EstimateRainfall(rainfall_.Table, rainfall_.Matrix, pixel->X, pixel->Y) : 0;
+  if (!picker_->PointerOverCounty || !pixel) {
+    dialogs_.showError(this, Q(kPickCountyMessage.Title), Q(kPickCountyMessage.Text));
+    return;
+  }
+  if (auto shown = ShownRainfall(estimate)) txtSoil_->setText(Q(FormatFixed(*shown, 1)));
+  picker_->CurrentCounty = picker_->FindMarkedCounty();
+  txtLocation_->setText(Q(CountyTable()[picker_->CurrentCounty].CountyName));
+}
+
+void PeakFlowPage::fraStep_MouseMove() {
+  picShown_->unsetCursor();
+  for (QWidget* w : {LinX_, LinY_, static_cast<QWidget*>(lblXY_)}) w->hide();
+}
+
+void PeakFlowPage::cmdCalculate_Click() {
   const std::string slope = txtPFP_[0]->text().toStdString();
   const std::string area = txtPFP_[1]->text().toStdString();
   const std::string cn = txtPFP_[2]->text().toStdString();
@@ -29,14 +205,14 @@ void frmWizardGW::cmdCalculate_Click() {
   if (outcome.TimeOfConcentrationText)
     txtPFP_[4]->setText(QString::fromStdString(*outcome.TimeOfConcentrationText));
   if (!outcome.ok()) {
-    showWarning(Q(kWatershedDataMessage.Title), Q(kWatershedDataMessage.Text));
+    dialogs_.showError(this, Q(kWatershedDataMessage.Title), Q(kWatershedDataMessage.Text));
     return;
   }
   txtPeakFlow_->setText(QString::fromStdString(outcome.PeakFlowText));
-  cmdButton_[2]->setEnabled(true);
+  emit peakFlowCalculated();
 }
 
-void frmWizardGW::chkpfp_Click() {
+void PeakFlowPage::chkpfp_Click() {
   if (chkpfp_->isChecked()) {
     txtPFP_[4]->setEnabled(true);
     txtPFP_[4]->setFocus();
@@ -46,18 +222,18 @@ void frmWizardGW::chkpfp_Click() {
   }
 }
 
-void frmWizardGW::txtPFP_Change(int) {
+void PeakFlowPage::txtPFP_Change(int) {
   bool ready = true;
   for (int i = 0; i < 4; ++i) ready = ready && !txtPFP_[i]->text().isEmpty();
   if (chkpfp_->isChecked()) ready = ready && !txtPFP_[4]->text().isEmpty();
   cmdCalculate_->setEnabled(ready);
 }
 
-void frmWizardGW::cmdReset_Click() {
+void PeakFlowPage::cmdReset_Click() {
   for (int i : {0, 1, 3}) txtPFP_[i]->setText(QString());
   cmdCalculate_->setEnabled(false);
 }
 
-void frmWizardGW::Command2_Click() { dialogs_.openUrl(QUrl(PrecipitationFrequencyUrl)); }
+void PeakFlowPage::Command2_Click() { dialogs_.openUrl(QUrl(PrecipitationFrequencyUrl)); }
 
 }  // namespace waterway::ui

@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QLabel>
-#include <QPainter>
 
 // The pictures are compiled into the static UI library, which registers them
 // only when asked to.
@@ -14,19 +13,6 @@ QPixmap CrossSectionPicture() {
   static const bool registered = (RegisterPictures(), true);
   (void)registered;
   return QPixmap(":/pictures/cross_section.png");
-}
-
-QPixmap CountyMapPlaceholder() {
-  QPixmap map(260, 425);
-  map.fill(QColor(250, 250, 245));
-  QPainter p(&map);
-  p.setPen(QColor(128, 128, 128));
-  p.drawRect(0, 0, 259, 424);
-  p.setPen(QColor(0, 0, 255));
-  p.drawText(QRect(16, 150, 228, 120), Qt::AlignCenter | Qt::TextWordWrap,
-             "The county map of Illinois is not built in yet.\n\n"
-             "Type the county name and the 10-year, 24-hour rainfall below.");
-  return map;
 }
 
 void AddChartLabels(QWidget* chart) {

@@ -11,9 +11,6 @@ namespace waterway::ui {
 // freeboard (about 180 x 87 pixels), shown on page 2 and in the summary.
 QPixmap CrossSectionPicture();
 
-// What the map area of page 1 shows until the county maps are built in.
-QPixmap CountyMapPlaceholder();
-
 // The fixed labels placed on the chart picture: the class letters next to their
 // curves, the horizontal axis title and the superscript 2 of its unit.
 void AddChartLabels(QWidget* chart);

@@ -84,6 +84,51 @@ class CurveNumberPageTest : public QObject {
     QCOMPARE(w.text("txtPV"), QString("8"));
   }
 
+  // With more soils than the tree shows, the last node is in view once the
+  // window is shown.
+  void theLastNodeIsInViewWithALongDatabase() {
+    QTemporaryDir dir;
+    QStringList lines;
+    for (int i = 0; i < 300; ++i) lines << QString("Soil%1,%2,B,0.3").arg(i, 3, 10, QChar('0')).arg(i + 1);
+    WriteDatabase(dir.path(), lines, lines);
+    Wizard w(dir.path());
+    QApplication::processEvents();
+    for (const char* name : {"tvwSoilSeries", "tvwSoilNo"}) {
+      auto* tree = w.find<QTreeWidget>(name);
+      w.find<QTabWidget>("sstOrder")->setCurrentWidget(tree);
+      QApplication::processEvents();
+      QTreeWidgetItem* group = tree->topLevelItem(0)->child(tree->topLevelItem(0)->childCount() - 1);
+      QTreeWidgetItem* last = group->child(group->childCount() - 1);
+      QVERIFY2(tree->viewport()->rect().contains(tree->visualItemRect(last)), name);
+    }
+  }
+
+  // A double-click anywhere in the tree, below the nodes too, takes the
+  // selected node.
+  void doubleClickBelowTheNodesTakesTheSelectedSoil() {
+    Wizard w(WATERWAY_SAMPLE_DATABASE);
+    auto* tree = w.find<QTreeWidget>("tvwSoilSeries");
+    QTreeWidgetItem* sable = tree->findItems("Sable", Qt::MatchExactly | Qt::MatchRecursive).first();
+    tree->setCurrentItem(sable);
+    const QPoint below(20, tree->viewport()->height() - 5);
+    QVERIFY(!tree->itemAt(below));
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, below);
+    QCOMPARE(w.text("txtSG_CN(0)"), QString("B"));  // B/D, drained
+    QVERIFY(option(w, "optDCond(0)")->isEnabled());
+  }
+
+  // The closed condition lists show their whole initial texts.
+  void conditionListsShowTheirWholeTexts() {
+    Wizard w;
+    for (int i = 0; i < 3; ++i) {
+      auto* combo = w.find<QComboBox>(QString("cboDescription(%1)").arg(i));
+      QLineEdit* field = combo->lineEdit();
+      // A line edit keeps 2 pixels on each side of its text.
+      QVERIFY2(field->fontMetrics().horizontalAdvance(combo->currentText()) <= field->contentsRect().width() - 4,
+               qPrintable(combo->currentText()));
+    }
+  }
+
   void doubleClickingAGroupDoesNothing() {
     Wizard w;
     w.find<QLineEdit>("txtSG_CN(1)")->setText("55");

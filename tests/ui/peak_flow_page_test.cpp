@@ -104,6 +104,26 @@ class PeakFlowPageTest : public QObject {
     QVERIFY(enabled(*w, "cmdCalculate"));
   }
 
+  // Entering the page writes the curve number and runs the change rule, even
+  // when the text stays the same.
+  void enteringThePageRunsTheChangeRule() {
+    auto w = OnPageOne();
+    w->find<QLineEdit>("txtPFP(4)")->clear();
+    w->click("chkpfp");
+    QVERIFY(enabled(*w, "cmdCalculate"));  // the tick alone does not re-evaluate
+    w->click("cmdButton(1)");
+    w->click("cmdButton(2)");
+    QVERIFY(!enabled(*w, "cmdCalculate"));
+  }
+
+  void precipitationButtonIsInTwelvePointBoldSerif() {
+    auto w = OnPageOne();
+    const QFont f = w->find<QWidget>("Command2")->font();
+    QCOMPARE(f.pointSize(), 12);
+    QVERIFY(f.bold());
+    QCOMPARE(QFontInfo(f).styleHint() == QFont::Serif || QFontInfo(f).family().contains("Serif"), true);
+  }
+
   void tickedWithEmptyTcFails() {
     auto w = OnPageOne();
     w->click("chkpfp");

@@ -1,0 +1,21 @@
+#pragma once
+// The hot spot of a Windows cursor file (.cur): where on its picture the
+// pointer's position is.
+
+#include <optional>
+#include <span>
+
+namespace waterway {
+
+struct CursorHotspot {
+  int X = 0, Y = 0;
+};
+
+// The hot spot of the first picture of a cursor file; no value when the bytes
+// are not a cursor file.
+std::optional<CursorHotspot> ReadCursorHotspot(std::span<const unsigned char> bytes);
+
+// Cursor files are small: a larger file is not read as one.
+inline constexpr std::size_t kMaxCursorFileBytes = 1 << 20;
+
+}  // namespace waterway

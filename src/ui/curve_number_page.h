@@ -1,0 +1,77 @@
+#pragma once
+// Page 0, "Runoff Curve Number": the soil trees, the soil selection and the
+// land use that give the curve number.
+
+#include <QFrame>
+#include <QSet>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "soils/soil_erodibility.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTreeWidget;
+
+namespace waterway {
+struct SoilRecord;
+struct SoilTree;
+struct SoilTrees;
+}  // namespace waterway
+
+namespace waterway::ui {
+
+class CurveNumberPage : public QFrame {
+  Q_OBJECT
+
+ public:
+  explicit CurveNumberPage(QWidget* parent);
+  ~CurveNumberPage() override;
+
+  // Builds both trees from the soil files of the database directory.
+  void LoadSoilTrees(const std::string& DataPath);
+
+  QPushButton* exitButton() const { return cmdExit_; }
+  QString curveNumberText() const;
+
+ signals:
+  // A soil was picked: page 2's soil erodibility follows it, locked or not.
+  void soilErodibilityChosen(waterway::SoilErodibility erodibility, bool locked);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void scrollToLast(QTreeWidget* tree);
+  void seriesTree();
+  void numberTree();
+  void showTree(QTreeWidget* widget, const SoilTree& tree);
+  void tvwSoilSeries_DblClick();
+  void tvwSoilNo_DblClick();
+  void soilDoubleClicked(QTreeWidget* tree);
+  const SoilRecord* selectedSoil(QTreeWidget* tree) const;
+  void optDCond_Click(int index);
+  void LookupCurveNumber();
+
+  // The core's node models behind the two tree widgets; an item's data holds
+  // the position of its node.
+  std::unique_ptr<SoilTrees> soilTrees_;
+  QSet<QTreeWidget*> scrollPending_;  // trees to scroll to their last node when first shown
+
+  QPushButton* cmdExit_ = nullptr;
+  QLabel* Label2_ = nullptr;
+  QTabWidget* sstOrder_ = nullptr;
+  QTreeWidget* tvwSoilSeries_ = nullptr;
+  QTreeWidget* tvwSoilNo_ = nullptr;
+  std::array<QLineEdit*, 2> txtSG_CN_{};
+  std::array<QRadioButton*, 2> optDCond_{};
+  std::array<QRadioButton*, 6> optDescription_{};
+  std::array<QComboBox*, 3> cboDescription_{};
+};
+
+}  // namespace waterway::ui

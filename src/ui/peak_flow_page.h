@@ -1,0 +1,84 @@
+#pragma once
+// Page 1, "Peak Flow": the county map with the rainfall at the clicked pixel,
+// the watershed fields, OK, Reset and the precipitation-frequency page.
+
+#include <QCursor>
+#include <QFrame>
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "hydrology/county_map.h"
+#include "hydrology/isohyets.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace waterway::ui {
+
+class Dialogs;
+class PictureBox;
+
+class PeakFlowPage : public QFrame {
+  Q_OBJECT
+
+ public:
+  PeakFlowPage(QWidget* parent, Dialogs& dialogs);
+  ~PeakFlowPage() override;
+
+  // The start-up of the map: the isohyets drawn over the shown map, the
+  // kriging system built and inverted, the county table and map state set.
+  // `DataPath` is where the map's cursor file is read from. Returns false when
+  // the kriging system could not be inverted.
+  bool InitRainfallMap(const std::string& DataPath);
+
+  // Entering the page: the curve number of page 0, copied as it stands.
+  void setCurveNumberText(const QString& text);
+  // The pointer moved over a page frame outside its controls.
+  void fraStep_MouseMove();
+
+  QPushButton* exitButton() const { return cmdExit_; }
+  QString areaText() const;
+  QString curveNumberText() const;
+  QString peakFlowText() const;
+  const CountyPicker& countyPicker() const { return *picker_; }
+
+ signals:
+  void peakFlowCalculated();  // enables Next
+
+ private:
+  void picShown_MouseMove(float x, float y);
+  void picShown_MouseDown(float x, float y);
+  void setMapPointer(bool overCounty);
+  void cmdCalculate_Click();
+  void chkpfp_Click();
+  void txtPFP_Change(int index);
+  void cmdReset_Click();
+  void Command2_Click();
+
+  Dialogs& dialogs_;
+  std::string DataPath_;
+  RainfallModel rainfall_;
+  std::unique_ptr<CountyPicker> picker_;
+  std::optional<QCursor> countyCursor_;  // the cursor file read last
+
+  PictureBox* picShown_ = nullptr;
+  QWidget* picHide_ = nullptr;
+  QWidget* LinX_ = nullptr;
+  QWidget* LinY_ = nullptr;
+  QLabel* lblXY_ = nullptr;
+  QLineEdit* txtLocation_ = nullptr;
+  QLineEdit* txtSoil_ = nullptr;
+  std::array<QLineEdit*, 5> txtPFP_{};
+  QCheckBox* chkpfp_ = nullptr;
+  QLineEdit* txtPeakFlow_ = nullptr;
+  QPushButton* cmdCalculate_ = nullptr;
+  QPushButton* cmdReset_ = nullptr;
+  QPushButton* Command2_ = nullptr;
+  QPushButton* cmdExit_ = nullptr;
+};
+
+}  // namespace waterway::ui

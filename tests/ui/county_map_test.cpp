@@ -1,0 +1,167 @@
+// Page 1's county map: pointing names the county beside a crosshair, a click
+// fills in the county and the rainfall at the clicked pixel.
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "picture_box.h"
+#include "test_support.h"
+
+using namespace waterway::ui;
+using namespace waterway::ui::test;
+
+class CountyMapTest : public QObject {
+  Q_OBJECT
+
+  static std::unique_ptr<Wizard> OnPageOne(const QString& database = WATERWAY_SAMPLE_DATABASE) {
+    auto w = std::make_unique<Wizard>(database);
+    w->goToPage(1);
+    return w;
+  }
+  static QWidget* map(const Wizard& w) { return w.find<QWidget>("picShown"); }
+  static void send(QWidget* target, QEvent::Type type, QPointF at, Qt::MouseButton button = Qt::NoButton) {
+    QMouseEvent event(type, at, target->mapToGlobal(at), button,
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::MouseButtons(button), Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+  }
+  static void moveTo(const Wizard& w, QPointF at) { send(map(w), QEvent::MouseMove, at); }
+  static void press(const Wizard& w, QPointF at, Qt::MouseButton button = Qt::LeftButton) {
+    send(map(w), QEvent::MouseButtonPress, at, button);
+  }
+  static bool crosshairShown(const Wizard& w) {
+    return !w.find<QWidget>("LinX")->isHidden() && !w.find<QWidget>("LinY")->isHidden() &&
+           !w.find<QWidget>("lblXY")->isHidden();
+  }
+
+ private slots:
+  void pickingACountyFillsItsNameAndTheRainfallAtThePixel_data() {
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QString>("county");
+    QTest::addColumn<QString>("rainfall");
+    QTest::newRow("Champaign") << QPointF(200, 182) << Qt::LeftButton << "Champaign" << "4.4";
+    QTest::newRow("Alexander, right button") << QPointF(137, 390) << Qt::RightButton << "Alexander" << "5.1";
+    QTest::newRow("Lake") << QPointF(207, 20) << Qt::MiddleButton << "Lake" << "4.0";
+    // Positions round to the nearest pixel, ties to even.
+    QTest::newRow("Alexander from a half pixel") << QPointF(136.5, 389.5) << Qt::LeftButton << "Alexander" << "5.1";
+  }
+  void pickingACountyFillsItsNameAndTheRainfallAtThePixel() {
+    QFETCH(QPointF, at);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QString, county);
+    QFETCH(QString, rainfall);
+    auto w = OnPageOne();
+    w->type("txtLocation", "x");
+    w->type("txtSoil", "x");
+    moveTo(*w, at);
+    QVERIFY(crosshairShown(*w));
+    QCOMPARE(w->find<QLabel>("lblXY")->text(), county);
+    press(*w, at, button);
+    QCOMPARE(w->text("txtLocation"), county);
+    QCOMPARE(w->text("txtSoil"), rainfall);
+    QVERIFY(w->dialogs.messages.empty());
+    // OK reads the picked rainfall.
+    w->click("cmdCalculate");
+    QVERIFY(!w->text("txtPeakFlow").isEmpty());
+  }
+
+  // On a border or outside the state no county is under the pointer: the
+  // crosshair hides and a click only warns.
+  void clickingOffTheCountiesWarnsAndChangesNothing_data() {
+    QTest::addColumn<QPointF>("at");
+    QTest::newRow("outside the state") << QPointF(3, 3);
+    QTest::newRow("Champaign-Vermilion border") << QPointF(-1, -1);  // found below
+  }
+  void clickingOffTheCountiesWarnsAndChangesNothing() {
+    QFETCH(QPointF, at);
+    auto w = OnPageOne();
+    if (at.x() < 0) {
+      const QImage& shown = static_cast<PictureBox*>(map(*w))->image();
+      int x = 200;
+      while (shown.pixelColor(x, 182) != Qt::black) ++x;  // Champaign's east border
+      at = QPointF(x, 182);
+    }
+    moveTo(*w, {200, 182});
+    moveTo(*w, at);
+    QVERIFY(!crosshairShown(*w));
+    press(*w, at);
+    QCOMPARE(w->dialogs.messages.size(), size_t(1));
+    QCOMPARE(w->dialogs.messages[0].title, QString("Warning"));
+    QCOMPARE(w->dialogs.messages[0].text, QString("Please pick a county in the map."));
+    QCOMPARE(w->text("txtLocation"), QString("Champaign"));
+    QCOMPARE(w->text("txtSoil"), QString("4.4"));
+  }
+
+  void theLabelNamesTheNeighbourAndStandsLeftNearTheEastEdge() {
+    auto w = OnPageOne();
+    auto* label = w->find<QLabel>("lblXY");
+    moveTo(*w, {195, 182});
+    QCOMPARE(label->text(), QString("Champaign"));
+    QCOMPARE(label->pos(), QPoint(207, 194));
+    moveTo(*w, {223, 179});
+    QCOMPARE(label->text(), QString("Vermilion"));
+    QCOMPARE(label->pos(), QPoint(163, 191));
+    QCOMPARE(w->find<QWidget>("LinY")->geometry(), QRect(222, 0, 2, 425));  // 2 px, on the pointer
+    // A click names the county marked last, the neighbour.
+    press(*w, {223, 179});
+    QCOMPARE(w->text("txtLocation"), QString("Vermilion"));
+  }
+
+  // Leaving the map over the page hides the crosshair; the county stays marked.
+  void theFrameHidesTheCrosshairAndKeepsTheMark() {
+    auto w = OnPageOne();
+    moveTo(*w, {200, 182});
+    send(w->find<QWidget>("fraStep(1)"), QEvent::MouseMove, {400, 500});
+    QVERIFY(!crosshairShown(*w));
+    press(*w, {150, 150});  // no move since: the click names the marked county
+    QCOMPARE(w->text("txtLocation"), QString("Champaign"));
+    QVERIFY(w->dialogs.messages.empty());
+  }
+
+  // The cursor over a county comes from the database directory; a missing or
+  // unreadable file keeps the cursor read last.
+  void theCursorOverACountyIsReadFromTheDatabase() {
+    QTemporaryDir dir;
+    WriteDatabase(dir.path(), {"Flanagan,154,B,0.28"}, {"Flanagan,154,B,0.28"});
+    QVERIFY(QFile::copy(QString(WATERWAY_SAMPLE_DATABASE) + "/HARROW.CUR", dir.path() + "/HARROW.CUR"));
+    auto w = OnPageOne(dir.path());
+    QWidget* picture = map(*w);
+    moveTo(*w, {3, 3});
+    QCOMPARE(picture->cursor().shape(), Qt::ArrowCursor);
+    moveTo(*w, {200, 182});
+    QCOMPARE(picture->cursor().shape(), Qt::BitmapCursor);
+    const QPoint hotspot = picture->cursor().hotSpot();
+    QFile::remove(dir.path() + "/HARROW.CUR");
+    QFile garbage(dir.path() + "/HARROW.CUR");
+    QVERIFY(garbage.open(QIODevice::WriteOnly));
+    garbage.write("not a cursor");
+    garbage.close();
+    moveTo(*w, {165, 155});
+    QCOMPARE(picture->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(picture->cursor().hotSpot(), hotspot);
+    moveTo(*w, {3, 3});
+    QCOMPARE(picture->cursor().shape(), Qt::ArrowCursor);
+  }
+
+  void noCursorFileLeavesTheArrow() {
+    auto w = OnPageOne(QString());  // Cancel: no database directory
+    moveTo(*w, {200, 182});
+    QVERIFY(crosshairShown(*w));
+    QCOMPARE(map(*w)->cursor().shape(), Qt::ArrowCursor);
+  }
+
+  // The isohyets are drawn into the map's persistent image at start-up.
+  void theIsohyetsAreOnTheShownMap() {
+    auto w = OnPageOne();
+    const QImage& shown = static_cast<PictureBox*>(map(*w))->image();
+    for (QPoint p : {QPoint(238, 72), QPoint(155, 144), QPoint(80, 311)})
+      QCOMPARE(shown.pixelColor(p), QColor(255, 0, 0));
+    QCOMPARE(shown.pixelColor(200, 182), QColor(196, 252, 119));
+    QCOMPARE(shown.pixelColor(2, 2), QColor(119, 168, 136));
+  }
+};
+
+QTEST_MAIN(CountyMapTest)
+#include "county_map_test.moc"
