@@ -27,8 +27,10 @@ std::size_t Raster::FloodFill(int x, int y, Colour fill, Colour border) {
   if (pixels_[at(x, y)] == border) return 0;
   // Scanline fill with an explicit stack. A pixel may already have the fill
   // colour, so reached pixels are told apart by a visited mark, not by colour.
-  std::vector<std::size_t> filled;
-  std::vector<std::pair<int, int>> stack{{x, y}};
+  std::vector<std::size_t>& filled = fillScratch_.filled;
+  std::vector<std::pair<int, int>>& stack = fillScratch_.stack;
+  filled.clear();
+  stack.assign(1, {x, y});
   const auto open = [&](int px, int py) {
     const std::size_t i = at(px, py);
     return !visited_[i] && pixels_[i] != border;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "app/canvas.h"
@@ -34,7 +35,12 @@ class Raster {
  private:
   int width_ = 0, height_ = 0;
   std::vector<Colour> pixels_;
-  std::vector<std::uint8_t> visited_;  // scratch of the fill, kept to avoid reallocating
+  // Scratch of the fill, kept between fills to avoid reallocating.
+  std::vector<std::uint8_t> visited_;
+  struct FillScratch {
+    std::vector<std::size_t> filled;
+    std::vector<std::pair<int, int>> stack;
+  } fillScratch_;
 };
 
 // Decodes a PNG file's bytes (any bit depth and colour type; alpha is dropped).

@@ -1,4 +1,5 @@
 #include "hydrology/county_map.h"
+#include "hydrology/isohyets.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,8 @@ TEST(ShownCountyMap, IsTheHiddenMapWithRedAddedOnly) {
     else ASSERT_EQ(shown.Pixels()[p], hidden.Pixels()[p]) << p;
   }
   EXPECT_GT(red, 300u);
+  for (const IsohyetPoint& p : LoadData())
+    EXPECT_EQ(shown.Pixel(p.x, p.y), Rgb(255, 0, 0)) << p.x << ", " << p.y;
 }
 
 TEST(CountyPicker, EverySeedPointedAtNamesItsOwnCounty) {
