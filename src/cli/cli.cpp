@@ -50,6 +50,7 @@ std::vector<Command> AllCommands() {
   AddChannelCommands(commands);
   AddRainfallCommands(commands);
   AddChartCommands(commands);
+  AddDesignCommands(commands);
   return commands;
 }
 

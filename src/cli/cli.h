@@ -58,6 +58,7 @@ void AddChannelCommands(std::vector<Command>& commands);
 void AddSoilCommands(std::vector<Command>& commands);
 void AddRainfallCommands(std::vector<Command>& commands);  // rainfall, county
 void AddChartCommands(std::vector<Command>& commands);     // chart
+void AddDesignCommands(std::vector<Command>& commands);    // design
 
 std::vector<Command> AllCommands();
 

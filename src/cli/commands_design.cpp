@@ -1,0 +1,7 @@
+#include "cli.h"
+
+namespace waterway::cli {
+
+void AddDesignCommands(std::vector<Command>&) {}
+
+}  // namespace waterway::cli
