@@ -48,7 +48,7 @@ struct Command {
   std::vector<std::string> repeatable;  // those of them that may be given more than once
   // Fills `out` and returns the exit status (0 or 1); throws UsageError.
   std::function<int(const Args&, Json& out)> run;
-  std::vector<std::string> flags;  // options that take no value
+  std::vector<std::string> flags = {};  // options that take no value
   bool positional = false;         // whether words that are not options are taken
 };
 
