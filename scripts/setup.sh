@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-packages=(g++ make cmake qt6-base-dev libgtest-dev libbenchmark-dev libpng-dev fonts-dejavu-core fonts-liberation)
+packages=(g++ make cmake qt6-base-dev libgtest-dev libbenchmark-dev libpng-dev fonts-dejavu-core fonts-liberation clang libclang-rt-14-dev xvfb xauth locales)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
@@ -15,6 +15,16 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get update -q
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
+
+# Locales for the window tests' extra runs: a comma decimal point (de_DE) and a
+# decimal point of two bytes in UTF-8 (ps_AF, U+066B).
+for name in de_DE ps_AF; do
+  if ! locale -a 2>/dev/null | grep -x "$name.utf8" >/dev/null; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo localedef -i "$name" -f UTF-8 "$name.UTF-8"
+  fi
+done
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > build.log 2>&1 || { cat build.log; exit 1; }
 cmake --build build -j"$(nproc)" >> build.log 2>&1 || { tail -n 60 build.log; exit 1; }
