@@ -1,12 +1,9 @@
 #include "app/numeric.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <locale.h>
+#include <limits>
+#include <system_error>
 
 namespace waterway {
 namespace {
@@ -66,13 +63,50 @@ NumberPrefix ScanNumber(std::string_view s) {
   return n;
 }
 
-// strtod in the "C" locale, whatever the user's locale says about the decimal point.
-double StrtodC(const std::string& text, bool& overflow) {
-  static locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-  errno = 0;
-  double v = strtod_l(text.c_str(), nullptr, c_locale);
-  overflow = errno == ERANGE && std::isinf(v);
-  return v;
+// Whether an unsigned decimal text (digits, optional point, optional
+// exponent) is at least 1 in magnitude: the place of its first non-zero digit
+// plus its exponent. Only asked about texts beyond the double range, which lie
+// far from 1 either way.
+bool MagnitudeAboveOne(std::string_view text) {
+  std::size_t e = text.find_first_of("eE");
+  std::string_view mantissa = text.substr(0, e);
+  std::size_t point = mantissa.find('.');
+  if (point == std::string_view::npos) point = mantissa.size();
+  std::size_t first = mantissa.find_first_not_of("0.");
+  if (first == std::string_view::npos) return false;  // zero
+  // Place of the first significant digit: 0 for the units, -1 for tenths.
+  long long place = first < point ? static_cast<long long>(point - first - 1)
+                                  : -static_cast<long long>(first - point);
+  long long exponent = 0;
+  if (e != std::string_view::npos) {
+    std::string_view digits = text.substr(e + 1);
+    bool minus = !digits.empty() && digits.front() == '-';
+    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) digits.remove_prefix(1);
+    for (char c : digits) {
+      exponent = exponent * 10 + (c - '0');
+      if (exponent > 1'000'000'000) break;  // far beyond any double; saturate
+    }
+    if (minus) exponent = -exponent;
+  }
+  return place + exponent >= 0;
+}
+
+// A decimal number text of the grammar above (the exponent letter already 'e')
+// read to the nearest double. std::from_chars follows no locale: the decimal
+// point is '.' whatever the process locale says. Beyond the range it reports
+// no value, and whether the text overflowed or underflowed is told by its
+// order of magnitude.
+double ReadDecimal(std::string_view text, bool& overflow) {
+  overflow = false;
+  bool negative = !text.empty() && text.front() == '-';
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+  double v = 0;
+  auto r = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
+  if (r.ec == std::errc::result_out_of_range) {
+    overflow = MagnitudeAboveOne(text);
+    v = overflow ? std::numeric_limits<double>::infinity() : 0.0;
+  }
+  return negative ? -v : v;
 }
 
 // The value of a number prefix found by ScanNumber.
@@ -90,7 +124,7 @@ std::optional<double> NumberValue(std::string_view s, const NumberPrefix& n) {
   for (char& c : number)
     if (c == 'D' || c == 'd') c = 'e';
   bool overflow = false;
-  double v = StrtodC(number, overflow);
+  double v = ReadDecimal(number, overflow);
   if (overflow) return std::nullopt;
   return v;
 }
@@ -129,17 +163,51 @@ std::optional<std::int16_t> ToInt16(double value) {
   return static_cast<std::int16_t>(r);
 }
 
-std::string FormatFixed(double value, int decimals) {
-  if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
-  // 15 significant digits: d.dddddddddddddde±x
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+namespace {
+
+// |value| rounded to `significant` decimal digits, as printf's "%.*e" writes it
+// in the "C" locale: the digits without the point, and the place value
+// (power of ten) of the first.
+struct Digits {
   std::string digits;
-  digits.push_back(buf[0]);
-  digits.append(buf + 2, buf + 16);
-  int exponent = std::atoi(buf + 17);
-  // digits[0] has place value 10^exponent; keep places down to 10^-decimals.
-  int kept = exponent + 1 + decimals;
+  int exponent = 0;
+};
+
+// "d.ddde±xx" for |value|.
+std::string ScientificText(double value, int significant) {
+  char buf[48];
+  const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
+                               std::chars_format::scientific, significant - 1);
+  return std::string(buf, r.ptr);
+}
+
+Digits SignificantDigits(double value, int significant) {
+  const std::string s = ScientificText(value, significant);
+  const std::size_t e = s.find('e');
+  Digits d;
+  d.digits.push_back(s[0]);
+  if (e > 2) d.digits.append(s.substr(2, e - 2));
+  std::string_view exponent = std::string_view(s).substr(e + 1);
+  const bool minus = exponent.front() == '-';
+  exponent.remove_prefix(1);  // to_chars always writes the exponent's sign
+  std::from_chars(exponent.data(), exponent.data() + exponent.size(), d.exponent);
+  if (minus) d.exponent = -d.exponent;
+  return d;
+}
+
+std::string NonFiniteText(double value) {
+  return std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
+}
+
+}  // namespace
+
+std::string FormatFixed(double value, int decimals) {
+  if (!std::isfinite(value)) return NonFiniteText(value);
+  // 15 significant digits; digits[0] has place value 10^exponent.
+  const Digits d = SignificantDigits(value, 15);
+  const std::string& digits = d.digits;
+  // Keep places down to 10^-decimals.
+  int kept = d.exponent + 1 + decimals;
   std::string kept_digits;  // the integer value * 10^decimals
   if (kept < 0) {
     kept_digits = "0";
@@ -173,36 +241,32 @@ std::string FormatFixed(double value, int decimals) {
 
 double RoundFixed(double value, int decimals) {
   bool overflow = false;
-  return StrtodC(FormatFixed(value, decimals), overflow);
+  return ReadDecimal(FormatFixed(value, decimals), overflow);
 }
 
 std::string ShortestText(float value) {
   if (value == 0) return "0";
-  if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
-  char buf[40];
+  if (!std::isfinite(value)) return NonFiniteText(value);
   int precision = 7;
-  for (int p = 1; p <= 7; ++p) {
-    std::snprintf(buf, sizeof buf, "%.*e", p - 1, static_cast<double>(value));
-    if (buf[1] == ',' || (buf[0] == '-' && buf[2] == ',')) *std::strchr(buf, ',') = '.';
+  for (int p = 1; p < 7; ++p) {
     bool overflow = false;
-    if (static_cast<float>(StrtodC(buf, overflow)) == value) { precision = p; break; }
+    if (static_cast<float>(ReadDecimal(ScientificText(value, p), overflow)) == std::fabs(value)) {
+      precision = p;
+      break;
+    }
   }
-  std::snprintf(buf, sizeof buf, "%.*e", precision - 1, static_cast<double>(value));
-  std::string s(buf);
-  bool negative = s[0] == '-';
-  if (negative) s.erase(0, 1);
-  std::size_t e = s.find('e');
-  int exponent = std::atoi(s.c_str() + e + 1);
-  std::string digits = s.substr(0, e);
-  if (digits.size() > 1) digits.erase(1, 1);  // drop the decimal point
+  Digits d = SignificantDigits(value, precision);
+  std::string digits = std::move(d.digits);
+  const int exponent = d.exponent;
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  std::string out = negative ? "-" : "";
+  std::string out = value < 0 ? "-" : "";
   if (exponent < -5 || exponent >= 15) {
     out += digits.substr(0, 1);
     if (digits.size() > 1) out += "." + digits.substr(1);
-    char ebuf[16];
-    std::snprintf(ebuf, sizeof ebuf, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-    return out + ebuf;
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    out += exponent < 0 ? "E-" : "E+";
+    if (magnitude < 10) out.push_back('0');
+    return out + std::to_string(magnitude);
   }
   if (exponent < 0) return out + "0." + std::string(-exponent - 1, '0') + digits;
   if (static_cast<int>(digits.size()) <= exponent + 1)

@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace waterway {
 namespace {
@@ -140,6 +141,64 @@ TEST(RoundTripText, ReadsBackToTheSameFloat) {
   EXPECT_EQ(RoundTripText(1.0121877f), "1.0121877");
   EXPECT_EQ(RoundTripText(4.0f), "4");
   EXPECT_EQ(RoundTripText(0.1f), "0.1");
+}
+
+
+// The C library's formatting follows the process locale, which the window
+// takes from the user's: a comma, or a decimal point of two bytes (ps_AF,
+// U+066B), once broke the display formats. scripts/setup.sh generates both.
+class UnderLocaleTest : public testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    const char* old = std::setlocale(LC_ALL, nullptr);
+    saved_ = old ? old : "C";
+    if (std::setlocale(LC_ALL, GetParam()) == nullptr)
+      FAIL() << "locale " << GetParam() << " missing: scripts/setup.sh generates it";
+  }
+  void TearDown() override { std::setlocale(LC_ALL, saved_.c_str()); }
+
+ private:
+  std::string saved_;
+};
+
+TEST_P(UnderLocaleTest, NumbersAreWrittenAndReadWithThePoint) {
+  EXPECT_EQ(FormatFixed(1.7271, 1), "1.7");
+  EXPECT_EQ(FormatFixed(112.005, 0), "112");
+  EXPECT_EQ(FormatFixed(-2.5, 0), "-3");
+  EXPECT_EQ(FormatFixed(1e20, 0), "100000000000000000000");
+  EXPECT_EQ(FormatFixed(0.0449, 2), "0.04");
+  EXPECT_EQ(RoundFixed(0.848287, 1), 0.8);
+  EXPECT_EQ(ShortestText(3.5f), "3.5");
+  EXPECT_EQ(ShortestText(0.28f), "0.28");
+  EXPECT_EQ(ShortestText(1e20f), "1E+20");
+  EXPECT_EQ(ShortestText(-1e-7f), "-1E-07");
+  EXPECT_EQ(*LeadingNumber("4.4"), 4.4);
+  EXPECT_EQ(*LeadingNumber("4,4"), 4.0);
+  EXPECT_EQ(*StrictNumber("0.25"), 0.25);
+  EXPECT_FALSE(StrictNumber("0,25").has_value());
+  EXPECT_FALSE(LeadingNumber("1e400").has_value());
+  EXPECT_EQ(*LeadingNumber("-1e-400"), 0.0);
+  EXPECT_EQ(RoundTripText(1.0121877f), "1.0121877");
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, UnderLocaleTest,
+                         testing::Values("de_DE.UTF-8", "ps_AF.UTF-8"),
+                         [](const auto& info) { return std::string(info.param).substr(0, 5); });
+
+// Beyond the double range a text overflows or underflows by its order of
+// magnitude, however its digits are spread around the point.
+TEST(LeadingNumber, BeyondTheRangeByOrderOfMagnitude) {
+  EXPECT_FALSE(LeadingNumber("0.000001e315").has_value());
+  EXPECT_FALSE(LeadingNumber("-1e99999999999999999999").has_value());
+  EXPECT_FALSE(LeadingNumber("1.7976931348623159e308").has_value());
+  EXPECT_EQ(*LeadingNumber("1.7976931348623158e308"), DBL_MAX);
+  EXPECT_EQ(*LeadingNumber("100000e-330"), 0.0);
+  EXPECT_EQ(*LeadingNumber("1e-99999999999999999999"), 0.0);
+  EXPECT_EQ(*LeadingNumber("0e99999999999999999999"), 0.0);
+  EXPECT_TRUE(std::signbit(*LeadingNumber("-1e-400")));
+  EXPECT_EQ(*LeadingNumber("4e-320"), 4e-320);  // subnormal, not an underflow
+  EXPECT_EQ(*LeadingNumber("+.5"), 0.5);
+  EXPECT_EQ(*LeadingNumber("5.D1"), 50.0);
 }
 
 }  // namespace
