@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/design_record.h"
 #include "json.h"
 
 namespace waterway::cli {
@@ -61,6 +62,11 @@ void AddChartCommands(std::vector<Command>& commands);     // chart
 void AddDesignCommands(std::vector<Command>& commands);    // design
 
 std::vector<Command> AllCommands();
+
+// Writes the design report of a finished run to a PDF file; the problem, if it
+// could not. Set by the program when it is built with report support.
+using ReportWriter = std::function<std::optional<std::string>(const DesignRecord&, const std::string& pdfPath)>;
+ReportWriter& DesignReportWriter();
 
 // argv without the program name.
 int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err);

@@ -1,0 +1,215 @@
+#include "app/design_record.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "app/json_reader.h"
+#include "app/numeric.h"
+
+namespace waterway {
+
+const FieldValue* DesignRecord::Find(std::string_view name) const {
+  for (const DesignField& f : Fields)
+    if (f.Name == name) return &f.Value;
+  return nullptr;
+}
+
+std::string DesignRecord::Text(std::string_view name, std::string_view otherwise) const {
+  const FieldValue* v = Find(name);
+  const std::string* text = v ? std::get_if<std::string>(v) : nullptr;
+  return text ? *text : std::string(otherwise);
+}
+
+std::optional<bool> DesignRecord::Flag(std::string_view name) const {
+  const FieldValue* v = Find(name);
+  const bool* b = v ? std::get_if<bool>(v) : nullptr;
+  return b ? std::optional<bool>(*b) : std::nullopt;
+}
+
+const ListChoice* DesignRecord::List(std::string_view name) const {
+  const FieldValue* v = Find(name);
+  return v ? std::get_if<ListChoice>(v) : nullptr;
+}
+
+std::optional<int> DesignRecord::Index(std::string_view name) const {
+  const ListChoice* list = List(name);
+  return list ? std::optional<int>(list->Index) : std::nullopt;
+}
+
+void DesignRecord::Set(std::string_view name, FieldValue value) {
+  for (DesignField& f : Fields)
+    if (f.Name == name) {
+      f.Value = std::move(value);
+      return;
+    }
+  Fields.push_back({std::string(name), std::move(value)});
+}
+
+namespace {
+
+void Quote(std::string_view s, std::string& out) {
+  out.push_back('"');
+  for (unsigned char c : s) {
+    if (c == '"') out += "\\\"";
+    else if (c == '\\') out += "\\\\";
+    else if (c == '\n') out += "\\n";
+    else if (c == '\r') out += "\\r";
+    else if (c == '\t') out += "\\t";
+    else if (c < 0x20) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", c);
+      out += buf;
+    } else {
+      out.push_back(static_cast<char>(c));
+    }
+  }
+  out.push_back('"');
+}
+
+// Texts from the windows are UTF-8; anything else is written as U+FFFD so that
+// the file stays readable JSON.
+std::string ValidUtf8(std::string_view s) {
+  if (IsValidUtf8(s)) return std::string(s);
+  std::string out;
+  for (unsigned char c : s) out += c < 0x80 ? std::string(1, static_cast<char>(c)) : "\xEF\xBF\xBD";
+  return out;
+}
+
+void Member(std::string& out, std::string_view name, const std::string& value, bool& first) {
+  out += first ? "\n  " : ",\n  ";
+  first = false;
+  Quote(name, out);
+  out += ": ";
+  out += value;
+}
+
+std::string Quoted(std::string_view s) {
+  std::string out;
+  Quote(ValidUtf8(s), out);
+  return out;
+}
+
+}  // namespace
+
+std::string WriteDesignJson(const DesignRecord& record) {
+  std::string out = "{";
+  bool first = true;
+  Member(out, "format", Quoted(kDesignFormat), first);
+  Member(out, "version", std::to_string(kDesignVersion), first);
+  for (const DesignField& f : record.Fields) {
+    std::string value;
+    if (auto* text = std::get_if<std::string>(&f.Value)) value = Quoted(*text);
+    else if (auto* flag = std::get_if<bool>(&f.Value)) value = *flag ? "true" : "false";
+    else {
+      const ListChoice& list = std::get<ListChoice>(f.Value);
+      value = "{\"index\": " + std::to_string(list.Index) + ", \"text\": " + Quoted(list.Text) + "}";
+    }
+    Member(out, ValidUtf8(f.Name), value, first);
+  }
+  if (record.Soil) {
+    const SoilPick& s = *record.Soil;
+    Member(out, "soil",
+           "{\"tree\": " + Quoted(s.Tree) + ", \"key\": " + Quoted(s.Key) + ", \"name\": " +
+               Quoted(s.Name) + ", \"number\": " + Quoted(s.Number) + ", \"group\": " +
+               Quoted(s.HydrologicGroup) + ", \"factor\": " + Quoted(s.ErodibilityFactor) + "}",
+           first);
+  }
+  if (record.MapPixel)
+    Member(out, "mapPixel",
+           "{\"x\": " + std::to_string(record.MapPixel->X) + ", \"y\": " +
+               std::to_string(record.MapPixel->Y) + "}",
+           first);
+  if (record.HydraulicRadius && std::isfinite(*record.HydraulicRadius))
+    Member(out, "hydraulicRadius", RoundTripText(*record.HydraulicRadius), first);
+  out += "\n}\n";
+  return out;
+}
+
+namespace {
+
+bool IsControlName(std::string_view name) {
+  // txt, opt, cbo, chk followed by a name, and an optional array index.
+  if (name.size() < 4) return false;
+  const std::string_view prefix = name.substr(0, 3);
+  return prefix == "txt" || prefix == "opt" || prefix == "cbo" || prefix == "chk";
+}
+
+std::optional<std::int16_t> Int16Member(const JsonValue& object, std::string_view name) {
+  const JsonValue* v = object.Member(name);
+  const double* n = v ? v->AsNumber() : nullptr;
+  if (!n || *n != std::floor(*n) || *n < -32768 || *n > 32767) return std::nullopt;
+  return static_cast<std::int16_t>(*n);
+}
+
+std::string StringMember(const JsonValue& object, std::string_view name) {
+  const JsonValue* v = object.Member(name);
+  const std::string* s = v ? v->AsString() : nullptr;
+  return s ? *s : std::string();
+}
+
+}  // namespace
+
+DesignReading ReadDesignJson(std::string_view text, bool requireFormat) {
+  DesignReading r;
+  if (text.size() > kMaxDesignFileBytes) {
+    r.Error = "The file is too large to be a saved design.";
+    return r;
+  }
+  JsonReading json = ReadJson(text);
+  if (!json.Value) {
+    r.Error = "The file is not a saved design: it is not readable JSON (" + json.Error + ").";
+    return r;
+  }
+  const JsonValue& doc = *json.Value;
+  if (!doc.AsObject()) {
+    r.Error = "The file is not a saved design: it does not hold a JSON object.";
+    return r;
+  }
+  const JsonValue* format = doc.Member("format");
+  const JsonValue* version = doc.Member("version");
+  if (requireFormat || format || version) {
+    if (!format || !format->AsString() || *format->AsString() != kDesignFormat) {
+      r.Error = "The file is not a saved design of this program.";
+      return r;
+    }
+    const double* v = version ? version->AsNumber() : nullptr;
+    if (!v || *v != std::floor(*v) || *v < 1) {
+      r.Error = "The saved design has no valid version.";
+      return r;
+    }
+    if (*v > kDesignVersion) {
+      r.Error = "The saved design was written by a newer version of this program (design version " +
+                std::to_string(static_cast<long long>(std::fmin(*v, 1e15))) + ").";
+      return r;
+    }
+  }
+  DesignRecord record;
+  for (const auto& [name, value] : *doc.AsObject()) {
+    if (!IsControlName(name)) continue;
+    if (const std::string* s = value.AsString()) record.Set(name, *s);
+    else if (const bool* b = value.AsBool()) record.Set(name, *b);
+    else if (const double* n = value.AsNumber()) {
+      if (*n == std::floor(*n) && *n >= -1 && *n <= 1e6) record.Set(name, ListChoice{static_cast<int>(*n), ""});
+    } else if (value.AsObject()) {
+      const JsonValue* index = value.Member("index");
+      const double* n = index ? index->AsNumber() : nullptr;
+      if (n && *n == std::floor(*n) && *n >= -1 && *n <= 1e6)
+        record.Set(name, ListChoice{static_cast<int>(*n), StringMember(value, "text")});
+    }
+  }
+  if (const JsonValue* soil = doc.Member("soil"); soil && soil->AsObject()) {
+    record.Soil = SoilPick{StringMember(*soil, "tree"),   StringMember(*soil, "key"),
+                           StringMember(*soil, "name"),   StringMember(*soil, "number"),
+                           StringMember(*soil, "group"),  StringMember(*soil, "factor")};
+  }
+  if (const JsonValue* pixel = doc.Member("mapPixel"); pixel && pixel->AsObject()) {
+    auto x = Int16Member(*pixel, "x"), y = Int16Member(*pixel, "y");
+    if (x && y) record.MapPixel = MapClick{*x, *y};
+  }
+  if (const JsonValue* radius = doc.Member("hydraulicRadius"); radius && radius->AsNumber())
+    if (auto stored = StoreSingle(*radius->AsNumber())) record.HydraulicRadius = *stored;
+  r.Record = std::move(record);
+  return r;
+}
+
+}  // namespace waterway

@@ -1,0 +1,86 @@
+#pragma once
+// One design run as a record: every field text and choice of the three pages
+// by its control name, plus what the fields do not show (the clicked map
+// pixel, the soil picked, how the retardance was chosen, the hydraulic
+// radius). Finish hands it to the summary; it is what a saved design file
+// (.waterway.json) holds.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace waterway {
+
+inline constexpr std::string_view kDesignFormat = "waterway-design";
+inline constexpr int kDesignVersion = 1;
+inline constexpr std::string_view kDesignFileSuffix = ".waterway.json";
+// Saved designs are a few kilobytes; a larger file is not read as one.
+inline constexpr std::size_t kMaxDesignFileBytes = 4u << 20;
+
+// A list's state: the position picked (-1: none) and the text it shows, which
+// may be an initial text that is no item of the list.
+struct ListChoice {
+  int Index = -1;
+  std::string Text;
+  friend bool operator==(const ListChoice&, const ListChoice&) = default;
+};
+
+// A field's state: the text of a text box, whether an option or check box is
+// set, the choice of a list.
+using FieldValue = std::variant<std::string, bool, ListChoice>;
+
+struct DesignField {
+  std::string Name;  // the control's name: "txtPFP(2)", "optSoils(1)", "cboCover(0)"
+  FieldValue Value;
+  friend bool operator==(const DesignField&, const DesignField&) = default;
+};
+
+struct SoilPick {
+  std::string Tree;  // "tvwSoilSeries" or "tvwSoilNo"
+  std::string Key;   // the node's key in that tree
+  std::string Name, Number, HydrologicGroup, ErodibilityFactor;  // as the soil file gives them
+  friend bool operator==(const SoilPick&, const SoilPick&) = default;
+};
+
+struct MapClick {
+  std::int16_t X = 0, Y = 0;  // map pixel
+  friend bool operator==(const MapClick&, const MapClick&) = default;
+};
+
+struct DesignRecord {
+  std::vector<DesignField> Fields;  // in page order
+  std::optional<SoilPick> Soil;
+  std::optional<MapClick> MapPixel;
+  std::optional<float> HydraulicRadius;  // R (ft) of the last OK that solved
+
+  // The field of that name, or none.
+  const FieldValue* Find(std::string_view name) const;
+  // A text box's text; `otherwise` when the field is missing or not a text.
+  std::string Text(std::string_view name, std::string_view otherwise = "") const;
+  std::optional<bool> Flag(std::string_view name) const;
+  const ListChoice* List(std::string_view name) const;
+  std::optional<int> Index(std::string_view name) const;  // a list's position
+  void Set(std::string_view name, FieldValue value);  // replaces or appends
+
+  friend bool operator==(const DesignRecord&, const DesignRecord&) = default;
+};
+
+// The saved-design document: "format" and "version" first, then every field
+// by its control name, then "soil", "mapPixel" and "hydraulicRadius".
+std::string WriteDesignJson(const DesignRecord& record);
+
+struct DesignReading {
+  std::optional<DesignRecord> Record;
+  std::string Error;  // why the text is not a design, for the user
+};
+
+// Reads a saved design. With `requireFormat` the document must carry this
+// program's format and a version it knows; without, any JSON object of control
+// names and values is taken (missing fields keep their initial values).
+// Members it does not know are ignored.
+DesignReading ReadDesignJson(std::string_view text, bool requireFormat = true);
+
+}  // namespace waterway

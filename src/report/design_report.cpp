@@ -1,0 +1,352 @@
+#include "design_report.h"
+
+#include <QDate>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <cmath>
+
+#include "app/canvas.h"
+#include "app/method_range.h"
+#include "app/numeric.h"
+#include "channel/permissible_velocity.h"
+#include "charts/vertical_caption.h"
+#include "charts/vr_chart.h"
+#include "soils/curve_number.h"
+#include "soils/soil_erodibility.h"
+
+// The picture is compiled into the static library, which registers it only
+// when asked to.
+static void RegisterReportPictures() { Q_INIT_RESOURCE(report); }
+
+namespace waterway::report {
+
+QImage CrossSectionPicture() {
+  static const bool registered = (RegisterReportPictures(), true);
+  (void)registered;
+  return QImage(":/report/cross_section.png");
+}
+
+namespace {
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QString TextOf(const DesignRecord& r, std::string_view name) { return Q(r.Text(name)); }
+
+QString ListText(const DesignRecord& r, std::string_view name) {
+  const ListChoice* list = r.List(name);
+  return list ? Q(list->Text) : QString();
+}
+
+// The checked option of a group, as its index; -1 when none is recorded.
+int Checked(const DesignRecord& r, const char* name, int count) {
+  for (int i = 0; i < count; ++i)
+    if (r.Flag(QString("%1(%2)").arg(name).arg(i).toStdString()) == true) return i;
+  return -1;
+}
+
+QString OrNotGiven(const QString& s) { return s.isEmpty() ? QString("(not given)") : s; }
+
+QString WithUnit(const QString& value, const char* unit) {
+  return value.isEmpty() ? QString("(none)") : value + " " + unit;
+}
+
+}  // namespace
+
+QList<ReportGroup> ReportGroups(const DesignRecord& r) {
+  QList<ReportGroup> groups;
+
+  ReportGroup soil{"Runoff curve number", {}};
+  if (r.Soil)
+    soil.Rows << "Soil\t" + Q(r.Soil->Name) + " (Illinois soil number " + Q(r.Soil->Number) + ")";
+  else
+    soil.Rows << "Soil\t(none picked)";
+  QString group = TextOf(r, "txtSG_CN(0)");
+  if (r.Soil && Q(r.Soil->HydrologicGroup).contains('/'))
+    group += Checked(r, "optDCond", 2) == 1 ? ", undrained" : ", drained";
+  soil.Rows << "Hydrologic soil group\t" + OrNotGiven(group);
+  const int landUse = Checked(r, "optDescription", 6);
+  QString use = landUse >= 0 ? Q(kLandUseCaptions[landUse]) : QString();
+  if (auto list = EnabledDescriptionCombo(landUse < 0 ? 0 : landUse); list && landUse >= 0)
+    use += ", " + ListText(r, QString("cboDescription(%1)").arg(*list).toStdString());
+  soil.Rows << "Land use and condition\t" + OrNotGiven(use);
+  soil.Rows << "Curve number\t" + OrNotGiven(TextOf(r, "txtSG_CN(1)"));
+  groups << soil;
+
+  ReportGroup flow{"Peak flow", {}};
+  QString county = TextOf(r, "txtLocation");
+  if (r.MapPixel) county += QString(" (map pixel %1, %2)").arg(r.MapPixel->X).arg(r.MapPixel->Y);
+  flow.Rows << "County\t" + OrNotGiven(county);
+  flow.Rows << "10-year, 24-hour rainfall\t" + WithUnit(TextOf(r, "txtSoil"), "in");
+  flow.Rows << "Watershed slope\t" + WithUnit(TextOf(r, "txtPFP(0)"), "%");
+  flow.Rows << "Drainage area\t" + WithUnit(TextOf(r, "txtPFP(1)"), "acres");
+  flow.Rows << "Curve number used\t" + OrNotGiven(TextOf(r, "txtPFP(2)"));
+  flow.Rows << "Hydraulic flow length\t" + WithUnit(TextOf(r, "txtPFP(3)"), "ft");
+  flow.Rows << "Time of concentration\t" + WithUnit(TextOf(r, "txtPFP(4)"), "h") +
+                   (r.Flag("chkpfp") == true ? "  (given)" : "  (SCS lag equation)");
+  flow.Rows << "Peak flow\t" + WithUnit(TextOf(r, "txtPeakFlow"), "cfs");
+  groups << flow;
+
+  ReportGroup channel{"Permissible velocity and retardance", {}};
+  channel.Rows << "Vegetal cover\t" + OrNotGiven(ListText(r, "cboCover(0)"));
+  channel.Rows << "Channel slope\t" + WithUnit(TextOf(r, "txtChS"), "%");
+  const int erodibility = Checked(r, "optSoils", 3);
+  channel.Rows << "Soil erodibility\t" +
+                      OrNotGiven(erodibility >= 0 ? Q(kSoilErodibilities[erodibility]) : QString());
+  channel.Rows << "Permissible velocity\t" + WithUnit(TextOf(r, "txtPV"), "ft/s");
+  QString how;
+  if (r.Flag("optRet(1)") == true)
+    how = "grass seeding mixture: " + ListText(r, "cboRetardance(1)") +
+          (TextOf(r, "txtRate").isEmpty() ? QString() : ", " + TextOf(r, "txtRate") + " lb per acre");
+  else if (r.Flag("optRet(0)") == true)
+    how = "vegetal condition: " + ListText(r, "cboTmpRet");
+  channel.Rows << "Retardance class\t" + OrNotGiven(TextOf(r, "txtRetardance")) +
+                      (how.isEmpty() ? QString() : "  (" + how + ")");
+  channel.Rows << "Hydraulic radius\t" +
+                      (r.HydraulicRadius ? Q(FormatFixed(*r.HydraulicRadius, 4)) + " ft" : QString("(not solved)"));
+  groups << channel;
+
+  ReportGroup size{"Parabolic channel", {}};
+  size.Rows << "Top width of the flow, t\t" + WithUnit(TextOf(r, "txtResults(0)"), "ft");
+  size.Rows << "Center depth of the flow, d\t" + WithUnit(TextOf(r, "txtResults(1)"), "ft");
+  size.Rows << "Top width with 0.3 ft freeboard, T\t" + WithUnit(TextOf(r, "txtResults(2)"), "ft");
+  size.Rows << "Center depth with freeboard, D\t" + WithUnit(TextOf(r, "txtResults(3)"), "ft");
+  groups << size;
+
+  const auto notes = MethodRangeNotes(r);
+  if (!notes.empty()) {
+    ReportGroup range{"Notes on the method's range", {}};
+    for (const std::string& note : notes) range.Rows << Q(note);
+    groups << range;
+  }
+  return groups;
+}
+
+std::optional<DesignPoint> DesignPointOf(const DesignRecord& r) {
+  const std::string letter = r.Text("txtRetardance");
+  int index = -1;
+  for (int i = 0; i < 5; ++i)
+    if (letter == std::string(1, static_cast<char>('A' + i))) index = i;
+  const auto v = LeadingNumber(r.Text("txtPV"));
+  if (index < 0 || !v || !(*v > 0) || !std::isfinite(*v) || !r.HydraulicRadius || !(*r.HydraulicRadius > 0))
+    return std::nullopt;
+  DesignPoint p;
+  p.ClassIndex = index;
+  p.VR = static_cast<double>(static_cast<float>(*v)) * *r.HydraulicRadius;
+  const double inverse = CurveOffset(static_cast<std::int16_t>(index)) + 6 * std::log(p.VR);
+  if (!(inverse > 0)) return std::nullopt;
+  p.N = 1 / inverse;
+  return p;
+}
+
+namespace {
+
+// The chart's canvas on a report page: the picture's 400 x 210 pixels laid
+// onto a rectangle of the page.
+class PageCanvas : public Canvas {
+ public:
+  PageCanvas(QPainter& painter, const QRectF& target)
+      : Canvas(400, 210), painter_(painter), target_(target), scale_(target.width() / 400) {}
+
+  QPointF Map(CanvasPoint p) const { return target_.topLeft() + QPointF(p.X, p.Y) * scale_; }
+
+ protected:
+  void RenderDot(CanvasPoint centre, const CanvasPen& pen, CanvasPoint) override {
+    const double w = std::max(1, pen.DrawWidth) * scale_;
+    painter_.fillRect(QRectF(Map(centre) - QPointF(w / 2, w / 2), QSizeF(w, w)), Colour(pen.ForeColour));
+  }
+  void RenderLine(CanvasPoint from, CanvasPoint to, const CanvasPen& pen, CanvasPoint, CanvasPoint) override {
+    QPen q(Colour(pen.ForeColour), std::max(1, pen.DrawWidth) * scale_);
+    if (pen.Style == DrawStyle::Dotted) q.setStyle(Qt::DotLine);
+    painter_.setPen(q);
+    painter_.drawLine(Map(from), Map(to));
+  }
+  void RenderText(CanvasPoint topLeft, std::string_view text, const std::optional<CanvasFont>& font,
+                  waterway::Colour colour, CanvasPoint) override {
+    painter_.save();
+    QFont f("DejaVu Sans");
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(11 * scale_))));
+    if (font) {
+      f = QFont(Q(font->Face));
+      f.setStyleHint(QFont::Serif);
+      f.setBold(font->Weight >= 700);
+      f.setPixelSize(std::max(1, static_cast<int>(std::lround(font->Height * scale_ * 0.85))));
+    }
+    painter_.setFont(f);
+    painter_.setPen(Colour(colour));
+    painter_.translate(Map(topLeft));
+    if (font && font->Escapement != 0) painter_.rotate(-font->Escapement / 10.0);
+    painter_.drawText(QPointF(0, QFontMetricsF(f).ascent()), Q(text));
+    painter_.restore();
+  }
+
+ private:
+  static QColor Colour(waterway::Colour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+  QPainter& painter_;
+  QRectF target_;
+  double scale_;
+};
+
+void PaintChart(QPainter& painter, const QRectF& area, const DesignRecord& record, double unit) {
+  painter.save();
+  painter.fillRect(area, Qt::white);
+  // What the picture would not show (labels beyond its edges) stays off the page.
+  // The grid line at n = 0.01 lies a tenth of a pixel below the picture.
+  painter.setClipRect(area.adjusted(0, 0, 0, -area.width() / 400));
+  PageCanvas canvas(painter, area);
+  clsVWriting().VerticalWriting(canvas);
+  clsDrawGrid().DrawGridLines(canvas);
+  // The class letters and the axis title, as the window lays them over its chart.
+  QFont label("DejaVu Sans");
+  label.setPixelSize(std::max(1, static_cast<int>(std::lround(11 * area.width() / 400))));
+  label.setBold(true);
+  painter.setFont(label);
+  painter.setPen(QColor(0, 0, 255));
+  const double s = area.width() / 400;
+  const QPointF letters[] = {{256, 64}, {216, 80}, {184, 88}, {152, 96}, {128, 120}};
+  for (int i = 0; i < 5; ++i)
+    painter.drawText(area.topLeft() + letters[i] * s + QPointF(0, QFontMetricsF(label).ascent()),
+                     QString(QChar('A' + i)));
+  label.setBold(false);
+  painter.setFont(label);
+  painter.drawText(QRectF(area.left(), area.bottom() - 18 * s, area.width(), 16 * s),
+                   Qt::AlignHCenter | Qt::AlignBottom, QString::fromUtf8("VR, Product of Velocity and Hydraulic Radius (ft\u00b2/s)"));
+  if (auto point = DesignPointOf(record)) {
+    const CanvasPoint at = canvas.ToPixels(Log10(point->VR), Log10(point->N));
+    const QPointF centre = canvas.Map(at);
+    if (area.contains(centre)) {
+      painter.setPen(QPen(QColor(220, 0, 0), 1.5 * unit));
+      painter.setBrush(Qt::NoBrush);
+      painter.drawEllipse(centre, 4 * unit, 4 * unit);
+      QFont f("DejaVu Sans");
+      f.setPixelSize(std::max(1, static_cast<int>(std::lround(8 * unit))));
+      painter.setFont(f);
+      painter.setPen(QColor(220, 0, 0));
+      const QString text = QString("design point: VR %1, n %2 (class %3)")
+                               .arg(Q(FormatFixed(point->VR, 2)))
+                               .arg(QString::number(point->N, 'f', 4))
+                               .arg(QChar('A' + point->ClassIndex));
+      // Right of the point, or left of it where the text would leave the chart.
+      const double w = QFontMetricsF(f).horizontalAdvance(text);
+      QPointF at = centre + QPointF(6 * unit, -6 * unit);
+      if (at.x() + w > area.right() - 2 * unit) at.setX(centre.x() - 6 * unit - w);
+      const QFontMetricsF fm(f);
+      painter.fillRect(QRectF(at.x() - 1 * unit, at.y() - fm.ascent(), w + 2 * unit, fm.height()), Qt::white);
+      painter.drawText(at, text);
+    }
+  }
+  painter.restore();
+}
+
+}  // namespace
+
+void PaintDesignReport(QPainter& painter, const QRectF& page, const DesignRecord& record,
+                       const QImage& crossSection, const QString& date) {
+  // One unit is a point (1/72 inch) of the Letter page.
+  const double unit = page.width() / 612.0;
+  const double margin = 54 * unit;
+  double y = page.top() + margin;
+  const double left = page.left() + margin, width = page.width() - 2 * margin;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+
+  QFont title("DejaVu Sans");
+  title.setPixelSize(static_cast<int>(std::lround(17 * unit)));
+  title.setBold(true);
+  painter.setFont(title);
+  painter.setPen(Qt::black);
+  painter.drawText(QPointF(left, y + QFontMetricsF(title).ascent()), "Grassed waterway design");
+  y += QFontMetricsF(title).height();
+  QFont small("DejaVu Sans");
+  small.setPixelSize(static_cast<int>(std::lround(9 * unit)));
+  painter.setFont(small);
+  painter.drawText(QPointF(left, y + QFontMetricsF(small).ascent()),
+                   "Parabolic cross-section, SCS curve-number peak flow, Illinois.  " + date);
+  y += QFontMetricsF(small).height() + 8 * unit;
+
+  QFont heading("DejaVu Sans");
+  heading.setPixelSize(static_cast<int>(std::lround(10.5 * unit)));
+  heading.setBold(true);
+  QFont body("DejaVu Sans");
+  body.setPixelSize(static_cast<int>(std::lround(9 * unit)));
+  const QFontMetricsF bodyMetrics(body);
+  const double labelWidth = 190 * unit;
+
+  // The text column; the cross-section stands at the right of the first groups.
+  const double pictureWidth = 170 * unit;
+  const QList<ReportGroup> groups = ReportGroups(record);
+  for (int g = 0; g < groups.size(); ++g) {
+    const ReportGroup& group = groups[g];
+    const double columnWidth = g < 2 ? width - pictureWidth - 12 * unit : width;
+    painter.setFont(heading);
+    painter.setPen(QColor(0, 0, 160));
+    painter.drawText(QPointF(left, y + QFontMetricsF(heading).ascent()), group.Title);
+    y += QFontMetricsF(heading).height() + 1 * unit;
+    painter.setPen(QPen(QColor(0, 0, 160), 0.5 * unit));
+    painter.drawLine(QPointF(left, y), QPointF(left + columnWidth, y));
+    y += 2 * unit;
+    painter.setFont(body);
+    painter.setPen(Qt::black);
+    for (const QString& row : group.Rows) {
+      const int tab = row.indexOf('\t');
+      if (tab < 0) {
+        const QRectF box(left, y, columnWidth, 60 * unit);
+        const QRectF used = painter.boundingRect(box, Qt::TextWordWrap, row);
+        painter.drawText(box, Qt::TextWordWrap, row);
+        y += used.height() + 1 * unit;
+        continue;
+      }
+      painter.drawText(QPointF(left, y + bodyMetrics.ascent()), row.left(tab));
+      painter.drawText(QRectF(left + labelWidth, y, columnWidth - labelWidth, bodyMetrics.height()),
+                       Qt::AlignLeft | Qt::TextSingleLine,
+                       bodyMetrics.elidedText(row.mid(tab + 1), Qt::ElideRight, columnWidth - labelWidth));
+      y += bodyMetrics.height() + 1 * unit;
+    }
+    y += 6 * unit;
+    if (g == 0 && !crossSection.isNull()) {
+      const QSizeF size = QSizeF(crossSection.size()).scaled(pictureWidth, 200 * unit, Qt::KeepAspectRatio);
+      painter.drawImage(QRectF(QPointF(left + width - size.width(), page.top() + margin + 40 * unit), size),
+                        crossSection);
+    }
+  }
+  const double chartWidth = std::min(width, 400 * unit);
+  const double chartHeight = chartWidth * 210 / 400;
+  const double chartTop = std::min(y + 4 * unit, page.bottom() - margin - chartHeight);
+  PaintChart(painter, QRectF(left + (width - chartWidth) / 2, chartTop, chartWidth, chartHeight), record, unit);
+  painter.restore();
+}
+
+namespace {
+
+QString Today() { return QDate::currentDate().toString(Qt::ISODate); }
+
+bool Paint(const DesignRecord& record, QPagedPaintDevice& device, const QImage& crossSection) {
+  device.setPageSize(QPageSize(QPageSize::Letter));
+  device.setPageMargins(QMarginsF(0, 0, 0, 0));
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  const QRectF page(0, 0, device.width(), device.height());
+  // Letter is 8.5 x 11 inches; the device may leave out unprintable edges.
+  PaintDesignReport(painter, page, record, crossSection, Today());
+  return painter.end();
+}
+
+}  // namespace
+
+std::optional<QString> WriteDesignReportPdf(const DesignRecord& record, const QString& path,
+                                            const QImage& crossSection) {
+  QPdfWriter writer(path);
+  writer.setResolution(300);
+  writer.setTitle("Grassed waterway design");
+  writer.setCreator("Waterway Designer");
+  if (!Paint(record, writer, crossSection)) return QString("The report could not be written to \"%1\".").arg(path);
+  return std::nullopt;
+}
+
+bool PrintDesignReport(const DesignRecord& record, QPagedPaintDevice& device, const QImage& crossSection) {
+  return Paint(record, device, crossSection);
+}
+
+}  // namespace waterway::report

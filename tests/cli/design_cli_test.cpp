@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "cli_test_support.h"
+
+using namespace waterway::cli;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TempDir {
+  fs::path path = fs::temp_directory_path() / ("waterway-design-" + std::to_string(::getpid()));
+  TempDir() { fs::create_directories(path); }
+  ~TempDir() { fs::remove_all(path); }
+  std::string write(const std::string& name, const std::string& text) const {
+    std::ofstream(path / name, std::ios::binary) << text;
+    return (path / name).string();
+  }
+  std::string read(const std::string& name) const {
+    std::ifstream in(path / name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+};
+
+}  // namespace
+
+TEST(DesignCli, AnEmptyObjectGivesTheDefaultDesign) {
+  TempDir dir;
+  Output o = Invoke({"design", "--input", dir.write("empty.json", "{}")});
+  EXPECT_EQ(o.status, 0) << o.err;
+  for (const char* part : {"\"txtPeakFlow\": \"112\"", "\"txtResults(0)\": \"14\"", "\"txtResults(1)\": \"0.5\"",
+                           "\"txtResults(2)\": \"17\"", "\"txtResults(3)\": \"0.8\"", "\"hydraulicRadius\": 1.0121877"})
+    EXPECT_NE(o.out.find(part), std::string::npos) << part << "\n" << o.out;
+}
+
+TEST(DesignCli, ReportsTheFailedStepOrTheUnreadableInput) {
+  TempDir dir;
+  Output o = Invoke({"design", "--input", dir.write("bad.json", R"j({"txtPFP(0)": "0"})j")});
+  EXPECT_EQ(o.status, 1);
+  EXPECT_NE(o.out.find(R"("error": {"step": "peak flow", "message": "Please chek your watershed data."})"),
+            std::string::npos) << o.out;
+  o = Invoke({"design", "--input", dir.write("newer.json", R"({"format": "waterway-design", "version": 9})")});
+  EXPECT_EQ(o.status, 1);
+  EXPECT_NE(o.out.find("\"step\": \"input\""), std::string::npos);
+  EXPECT_NE(o.out.find("newer version"), std::string::npos);
+  // Not files: usage errors.
+  EXPECT_EQ(Invoke({"design", "--input", dir.path.string()}).status, 2);
+  EXPECT_EQ(Invoke({"design", "--input", (dir.path / "missing").string()}).status, 2);
+  EXPECT_EQ(Invoke({"design"}).status, 2);
+}
+
+TEST(DesignCli, ABatchWritesOneRowPerDesignAndKeepsGoingPastBadRows) {
+  TempDir dir;
+  const std::string batch = dir.write("in.csv",
+                                      "txtPFP(1),txtPV,chkpfp,txtPFP(4),cboCover(0)\r\n"
+                                      "100,8,false,,0\r\n"
+                                      "\"garbage, \"\"quoted\"\"\",8,0,,0\r\n"
+                                      "200,6,true,1.5,0\n"
+                                      "1,2\n"
+                                      "100,8,0,,x\n");
+  Output o = Invoke({"design", "--batch", batch, "--output", (dir.path / "out.csv").string()});
+  EXPECT_EQ(o.status, 1);
+  EXPECT_NE(o.out.find("\"rows\": 5, \"failed\": 3"), std::string::npos) << o.out;
+  std::istringstream lines(dir.read("out.csv"));
+  std::string line;
+  std::vector<std::string> rows;
+  while (std::getline(lines, line)) rows.push_back(line);
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_EQ(rows[0].rfind("row,txtSG_CN(0),", 0), 0u);
+  EXPECT_NE(rows[1].find(",112,"), std::string::npos) << rows[1];
+  EXPECT_NE(rows[2].find("channel,Please enter a peak flow (cfs) greater than 0."), std::string::npos) << rows[2];
+  EXPECT_NE(rows[3].find(",1.5,"), std::string::npos) << rows[3];
+  EXPECT_NE(rows[4].find("input,\"the row has 2 cells, the header 5\""), std::string::npos) << rows[4];
+  EXPECT_NE(rows[5].find("is not a list index for cboCover(0)"), std::string::npos) << rows[5];
+  EXPECT_EQ(Invoke({"design", "--batch", batch, "--output", batch}).status, 2);
+}
