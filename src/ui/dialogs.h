@@ -6,6 +6,7 @@
 #include <QString>
 #include <QUrl>
 
+class QPrinter;
 class QWidget;
 
 namespace waterway::ui {
@@ -30,6 +31,14 @@ class Dialogs {
   // Asks the desktop to open a web address in the default browser; the outcome
   // is not reported.
   virtual void openUrl(const QUrl& url) = 0;
+
+  // A file-save dialog: the full name of the file the user chose to write, or
+  // the empty text on Cancel. Nothing is written without this choice.
+  virtual QString chooseSaveFileName(QWidget* parent, const QString& title,
+                                     const QString& suggestedName, const QString& filter);
+
+  // The print dialog for the printer; true when the user chose to print.
+  virtual bool choosePrinter(QWidget* parent, QPrinter& printer);
 };
 
 // The real dialogs.
@@ -42,6 +51,9 @@ class QtDialogs : public Dialogs {
                          const QString& initialDirectory, const QString& filterName,
                          const QString& filterPattern) override;
   void openUrl(const QUrl& url) override;
+  QString chooseSaveFileName(QWidget* parent, const QString& title, const QString& suggestedName,
+                             const QString& filter) override;
+  bool choosePrinter(QWidget* parent, QPrinter& printer) override;
 };
 
 }  // namespace waterway::ui

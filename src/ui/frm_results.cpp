@@ -5,12 +5,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <QPrinter>
+#include <QSaveFile>
+
+#include "design_report.h"
+#include "dialogs.h"
 #include "pictures.h"
 #include "widgets.h"
 
 namespace waterway::ui {
 
-frmResults::frmResults(QWidget* parent) : QWidget(parent) {
+frmResults::frmResults(Dialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs) {
   setObjectName("frmResults");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
@@ -48,6 +53,20 @@ frmResults::frmResults(QWidget* parent) : QWidget(parent) {
   exit->setObjectName("cmdExit");
   exit->setGeometry(395 - 97, 250 - 33, 89, 25);
   connect(exit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+  // The report and the saved design, beside Exit.
+  const struct {
+    const char* name;
+    const char* caption;
+    void (frmResults::*click)();
+  } buttons[] = {{"cmdPrint", "Print...", &frmResults::cmdPrint_Click},
+                 {"cmdSavePdf", "Save PDF...", &frmResults::cmdSavePdf_Click},
+                 {"cmdSaveDesign", "Save Design...", &frmResults::cmdSaveDesign_Click}};
+  for (int i = 0; i < 3; ++i) {
+    auto* button = new QPushButton(buttons[i].caption, this);
+    button->setObjectName(buttons[i].name);
+    button->setGeometry(8 + 96 * i, 250 - 33, 89, 25);
+    connect(button, &QPushButton::clicked, this, buttons[i].click);
+  }
 }
 
 void frmResults::setSummary(const DesignSummary& summary) {
@@ -57,6 +76,55 @@ void frmResults::setSummary(const DesignSummary& summary) {
   for (int i = 0; i < 4; ++i) results_[i]->setText(summary.Results[i]);
 }
 
+void frmResults::setDesign(const DesignRecord& design) {
+  design_ = design;
+  std::array<QString, 4> results;
+  for (int i = 0; i < 4; ++i) results[i] = Q(design.Text("txtResults(" + std::to_string(i) + ")"));
+  setSummary({Q(design.Text("txtPFP(1)")), Q(design.Text("txtPFP(2)")), Q(design.Text("txtPeakFlow")),
+              Q(design.Text("txtPV")), Q(design.Text("txtRetardance")), results});
+}
+
 void frmResults::cmdExit_Click() { close(); }
+
+namespace {
+
+// The chosen name with the suffix of its kind, when the user left it out.
+QString WithSuffix(QString path, const QString& suffix) {
+  if (!path.endsWith(suffix, Qt::CaseInsensitive)) path += suffix;
+  return path;
+}
+
+}  // namespace
+
+void frmResults::cmdPrint_Click() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(QPageSize(QPageSize::Letter));
+  if (!dialogs_.choosePrinter(this, printer)) return;
+  if (!report::PrintDesignReport(design_, printer, report::CrossSectionPicture()))
+    dialogs_.showError(this, "Warning", "The design report could not be printed.");
+}
+
+void frmResults::cmdSavePdf_Click() {
+  QString path = dialogs_.chooseSaveFileName(this, "Save the design report as PDF",
+                                             "waterway-design.pdf", "PDF files (*.pdf)");
+  if (path.isEmpty()) return;
+  path = WithSuffix(path, ".pdf");
+  if (auto problem = report::WriteDesignReportPdf(design_, path, report::CrossSectionPicture()))
+    dialogs_.showError(this, "Warning", *problem);
+}
+
+void frmResults::cmdSaveDesign_Click() {
+  QString path = dialogs_.chooseSaveFileName(this, "Save the design", "design.waterway.json",
+                                             "Waterway designs (*.waterway.json)");
+  if (path.isEmpty()) return;
+  path = WithSuffix(path, Q(kDesignFileSuffix));
+  // Written whole or not at all: a failed save leaves an older file as it was.
+  QSaveFile file(path);
+  const std::string text = WriteDesignJson(design_);
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
+      !file.commit())
+    dialogs_.showError(this, "Warning", QString("The design could not be saved to \"%1\".").arg(path));
+}
 
 }  // namespace waterway::ui

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <array>
 
+#include "app/design_record.h"
+
 class QLineEdit;
 
 namespace waterway::ui {
@@ -20,14 +22,25 @@ struct DesignSummary {
   std::array<QString, 4> Results;  // txtResults(0..3): t, d, T, D in feet
 };
 
+class Dialogs;
+
 class frmResults : public QWidget {
   Q_OBJECT
  public:
-  explicit frmResults(QWidget* parent = nullptr);
+  explicit frmResults(Dialogs& dialogs, QWidget* parent = nullptr);
   void setSummary(const DesignSummary& summary);
+  // The whole run behind the summary: what the report and a saved design hold.
+  void setDesign(const DesignRecord& design);
+  const DesignRecord& design() const { return design_; }
 
  private:
   void cmdExit_Click();
+  void cmdPrint_Click();
+  void cmdSavePdf_Click();
+  void cmdSaveDesign_Click();
+
+  Dialogs& dialogs_;
+  DesignRecord design_;
   std::array<QLineEdit*, 5> inputs_{};
   std::array<QLineEdit*, 4> results_{};
 };

@@ -8,6 +8,7 @@
 
 #include "channel_page.h"
 #include "curve_number_page.h"
+#include "design_capture.h"
 #include "dialogs.h"
 #include "frm_results.h"
 #include "hydrology/isohyets.h"
@@ -137,11 +138,9 @@ void frmWizardGW::cmdButton_Click(int index) {
       ShowStep(state_.CurrentStep);
       break;
     case 3: {
-      auto* summary = new frmResults;
+      auto* summary = new frmResults(dialogs_);
       summary->setAttribute(Qt::WA_DeleteOnClose);
-      summary->setSummary({page1_->areaText(), page1_->curveNumberText(), page1_->peakFlowText(),
-                           page2_->permissibleVelocityText(), page2_->retardanceText(),
-                           page2_->resultTexts()});
+      summary->setDesign(CaptureFields(*this));
       results_ = summary;
       closeWizard();
       summary->show();

@@ -4,11 +4,19 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
+#include <QPrinter>
 #include <QTreeWidget>
 #include <QStyleFactory>
 #include <QTest>
 
 namespace waterway::ui::test {
+
+bool ScriptedDialogs::choosePrinter(QWidget*, QPrinter& printer) {
+  if (printToPdf.isEmpty()) return false;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(printToPdf);
+  return true;
+}
 
 Wizard::Wizard(const QString& database) {
   QApplication::setStyle(QStyleFactory::create("Fusion"));

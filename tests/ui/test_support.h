@@ -34,6 +34,9 @@ class ScriptedDialogs : public Dialogs {
   };
   std::vector<FileDialog> fileDialogs;
   std::vector<QUrl> openedUrls;
+  QString savedFile;            // what a save dialog reports; empty means Cancel
+  std::vector<QString> saveDialogs;  // their titles
+  QString printToPdf;           // the print dialog prints to this PDF; empty means Cancel
 
   void showError(QWidget*, const QString& title, const QString& text) override {
     messages.push_back({title, text});
@@ -53,6 +56,11 @@ class ScriptedDialogs : public Dialogs {
     return chosenFile;
   }
   void openUrl(const QUrl& url) override { openedUrls.push_back(url); }
+  QString chooseSaveFileName(QWidget*, const QString& title, const QString&, const QString&) override {
+    saveDialogs.push_back(title);
+    return savedFile;
+  }
+  bool choosePrinter(QWidget*, QPrinter& printer) override;
 };
 
 // A wizard after start-up, on the given database directory (none: Cancel).

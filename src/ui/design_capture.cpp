@@ -1,0 +1,161 @@
+#include "design_capture.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include "dialogs.h"
+#include "widgets.h"
+
+namespace waterway::ui {
+namespace {
+
+bool IsControl(const QString& name) {
+  return name.startsWith("txt") || name.startsWith("opt") || name.startsWith("chk") ||
+         name.startsWith("cbo");
+}
+
+template <typename T>
+T* Find(QWidget& wizard, const std::string& name) {
+  return wizard.findChild<T*>(QString::fromStdString(name));
+}
+
+void PickSoil(QWidget& wizard, const SoilPick& soil) {
+  auto* tree = Find<QTreeWidget>(wizard, soil.Tree);
+  if (!tree) return;
+  const QString text = Q(soil.Tree == "tvwSoilNo" ? soil.Number : soil.Name);
+  for (QTreeWidgetItem* item : tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive)) {
+    if (item->childCount() > 0) continue;  // a group, not a soil
+    if (auto* tabs = wizard.findChild<QTabWidget*>("sstOrder")) tabs->setCurrentWidget(tree);
+    tree->setCurrentItem(item);
+    emit tree->itemActivated(item, 0);
+    return;
+  }
+}
+
+void Choose(QWidget& wizard, const DesignRecord& design, const QString& name) {
+  const FieldValue* value = design.Find(name.toStdString());
+  if (!value) return;
+  QWidget* w = wizard.findChild<QWidget*>(name);
+  if (!w || !w->isEnabled()) return;
+  if (auto* option = qobject_cast<QRadioButton*>(w)) {
+    if (std::get_if<bool>(value) && *std::get_if<bool>(value) && !option->isChecked()) option->click();
+  } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
+    if (auto* on = std::get_if<bool>(value); on && *on != check->isChecked()) check->click();
+  } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+    const ListChoice* choice = std::get_if<ListChoice>(value);
+    if (choice && choice->Index >= 0 && choice->Index < list->count()) {
+      list->setCurrentIndex(choice->Index);
+      emit list->activated(choice->Index);
+    }
+  }
+}
+
+void Type(QWidget& wizard, const DesignRecord& design, const QString& name) {
+  auto* field = wizard.findChild<QLineEdit*>(name);
+  const FieldValue* value = design.Find(name.toStdString());
+  const std::string* text = value ? std::get_if<std::string>(value) : nullptr;
+  if (!field || !text || field->isReadOnly() || !field->isEnabled()) return;
+  field->setText(Q(*text));
+}
+
+void Press(QWidget& wizard, const char* name) {
+  auto* button = wizard.findChild<QAbstractButton*>(name);
+  if (button && button->isEnabled()) button->click();
+}
+
+}  // namespace
+
+DesignRecord CaptureFields(const QWidget& wizard) {
+  DesignRecord r;
+  for (QWidget* w : wizard.findChildren<QWidget*>()) {
+    const QString name = w->objectName();
+    if (!IsControl(name)) continue;
+    const std::string key = name.toStdString();
+    if (auto* field = qobject_cast<QLineEdit*>(w)) r.Set(key, field->text().toStdString());
+    else if (auto* button = qobject_cast<QAbstractButton*>(w)) r.Set(key, button->isChecked());
+    else if (auto* list = qobject_cast<QComboBox*>(w))
+      r.Set(key, ListChoice{list->currentIndex(), list->currentText().toStdString()});
+  }
+  return r;
+}
+
+void RestoreFields(QWidget& wizard, const DesignRecord& design) {
+  // Page 0: the soil, then its drainage, the land use and its condition, and
+  // the curve number as it was last shown.
+  if (design.Soil) PickSoil(wizard, *design.Soil);
+  for (const char* name : {"optDCond(0)", "optDCond(1)"}) Choose(wizard, design, name);
+  for (int i = 0; i < 6; ++i) Choose(wizard, design, QString("optDescription(%1)").arg(i));
+  for (int i = 0; i < 3; ++i) Choose(wizard, design, QString("cboDescription(%1)").arg(i));
+  Type(wizard, design, "txtSG_CN(1)");
+
+  // Page 1: the county and rainfall, the watershed and its given time of
+  // concentration, then OK.
+  for (const char* name : {"txtLocation", "txtSoil", "txtPFP(0)", "txtPFP(1)", "txtPFP(3)"})
+    Type(wizard, design, name);
+  if (auto* cn = wizard.findChild<QLineEdit*>("txtPFP(2)"))
+    if (auto* from = wizard.findChild<QLineEdit*>("txtSG_CN(1)")) cn->setText(from->text());
+  Choose(wizard, design, "chkpfp");
+  Type(wizard, design, "txtPFP(4)");
+  Press(wizard, "cmdCalculate");
+
+  // Page 2: cover, slope, soil erodibility, the retardance choices, the texts
+  // as they were last shown, then OK.
+  Choose(wizard, design, "cboCover(0)");
+  Type(wizard, design, "txtChS");
+  for (int i = 0; i < 3; ++i) Choose(wizard, design, QString("optSoils(%1)").arg(i));
+  for (const char* name : {"optRet(0)", "cboTmpRet", "optRet(1)", "cboRetardance(1)"})
+    Choose(wizard, design, name);
+  for (const char* name : {"txtPV", "txtRate", "txtRetardance"}) Type(wizard, design, name);
+  Press(wizard, "cmdOK");
+}
+
+DesignReading ReadDesignFile(const QString& path) {
+  DesignReading r;
+  const QFileInfo info(path);
+  QFile file(path);
+  if (!info.isFile()) {
+    r.Error = "The saved design \"" + path.toStdString() + "\" is not a file that can be read.";
+    return r;
+  }
+  if (info.size() > static_cast<qint64>(kMaxDesignFileBytes)) {
+    r.Error = "The file \"" + path.toStdString() + "\" is too large to be a saved design.";
+    return r;
+  }
+  if (!file.open(QIODevice::ReadOnly)) {
+    r.Error = "The saved design \"" + path.toStdString() + "\" cannot be read.";
+    return r;
+  }
+  const QByteArray bytes = file.read(kMaxDesignFileBytes + 1);
+  return ReadDesignJson(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+}  // namespace waterway::ui
+
+namespace waterway::ui {
+
+bool OpenDesign(QWidget& wizard, Dialogs& dialogs, const QString& path) {
+  const DesignReading reading = ReadDesignFile(path);
+  if (!reading.Record) {
+    dialogs.showError(&wizard, "Warning", Q(reading.Error) + "\nThe wizard starts with its initial values.");
+    return false;
+  }
+  RestoreFields(wizard, *reading.Record);
+  // The pages' OK buttons enabled Next and Finish on the way; page 0 shows
+  // Next and Cancel only.
+  const struct {
+    const char* name;
+    bool enabled;
+  } buttons[] = {{"cmdButton(1)", false}, {"cmdButton(2)", true}, {"cmdButton(3)", false}};
+  for (const auto& b : buttons)
+    if (auto* button = wizard.findChild<QAbstractButton*>(b.name)) button->setEnabled(b.enabled);
+  return true;
+}
+
+}  // namespace waterway::ui

@@ -1,0 +1,180 @@
+// The summary's report and saved design, and a saved design opened again.
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "design_capture.h"
+#include "frm_results.h"
+#include "test_support.h"
+
+using namespace waterway;
+using namespace waterway::ui;
+using namespace waterway::ui::test;
+
+class ReportTest : public QObject {
+  Q_OBJECT
+
+  static void Finish(Wizard& w) {
+    w.sizeChannel();
+    w.click("cmdButton(3)");
+  }
+  static frmResults* Summary() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* s = qobject_cast<frmResults*>(top)) return s;
+    return nullptr;
+  }
+  static void Click(QWidget* window, const char* name) {
+    auto* button = window->findChild<QAbstractButton*>(name);
+    QVERIFY(button && button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+  static QString PdfText(const QString& pdf, int& pages) {
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    info.waitForFinished();
+    const QString out = info.readAllStandardOutput();
+    const auto at = out.indexOf("Pages:");
+    pages = at < 0 ? 0 : out.mid(at + 6).section('\n', 0, 0).trimmed().toInt();
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    text.waitForFinished();
+    return text.readAllStandardOutput();
+  }
+  static QStringList SummaryTexts(frmResults* s) {
+    QStringList texts;
+    for (auto* f : s->findChildren<QLineEdit*>()) texts << f->objectName() + "=" + f->text();
+    return texts;
+  }
+
+ private slots:
+  void initTestCase() {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("poppler-utils are not installed");
+  }
+
+  // The report of a run that pressed only Next and OK holds every figure.
+  void theReportHoldsTheDesign_data() {
+    QTest::addColumn<bool>("print");
+    QTest::newRow("Save PDF") << false;
+    QTest::newRow("Print to PDF") << true;
+  }
+  void theReportHoldsTheDesign() {
+    QFETCH(bool, print);
+    QTemporaryDir dir;
+    Wizard w(WATERWAY_SAMPLE_DATABASE);
+    Finish(w);
+    frmResults* summary = Summary();
+    QVERIFY(summary);
+    const QString pdf = dir.path() + "/report.pdf";
+    if (print) {
+      w.dialogs.printToPdf = pdf;
+      Click(summary, "cmdPrint");
+    } else {
+      w.dialogs.savedFile = dir.path() + "/report";  // the suffix is added
+      Click(summary, "cmdSavePdf");
+    }
+    int pages = 0;
+    const QString text = PdfText(pdf, pages);
+    QCOMPARE(pages, 1);
+    for (const char* figure : {"72", "112 cfs", "1.7 h", "8 ft/s", "D", "14 ft", "0.5 ft",
+                               "17 ft", "0.8 ft", "Champaign"})
+      QVERIFY2(text.contains(figure), figure);
+    QVERIFY(w.dialogs.messages.empty());
+  }
+
+  void cancelledDialogsWriteNothing() {
+    QTemporaryDir dir;
+    Wizard w(WATERWAY_SAMPLE_DATABASE);
+    Finish(w);
+    for (const char* button : {"cmdPrint", "cmdSavePdf", "cmdSaveDesign"}) Click(Summary(), button);
+    QCOMPARE(w.dialogs.saveDialogs.size(), size_t(2));
+    QVERIFY(QDir(dir.path()).isEmpty());
+    QVERIFY(w.dialogs.messages.empty());
+  }
+
+  // Save Design, then the wizard on that file and Finish, shows the same summary.
+  void aSavedDesignOpensAgain() {
+    QTemporaryDir dir;
+    QStringList before;
+    {
+      Wizard w(WATERWAY_SAMPLE_DATABASE);
+      w.doubleClick("tvwSoilSeries", "Flanagan");
+      w.click("cmdButton(2)");
+      w.type("txtPFP(1)", "250");
+      w.click("cmdCalculate");
+      w.click("cmdButton(2)");
+      w.pick("cboCover(0)", 3);
+      w.click("cmdOK");
+      w.click("cmdButton(3)");
+      before = SummaryTexts(Summary());
+      w.dialogs.savedFile = dir.path() + "/mine";
+      Click(Summary(), "cmdSaveDesign");
+    }
+    const QString file = dir.path() + "/mine.waterway.json";
+    QVERIFY(QFile::exists(file));
+    Wizard again(WATERWAY_SAMPLE_DATABASE);
+    QVERIFY(OpenDesign(*again.window, again.dialogs, file));
+    QVERIFY(again.dialogs.messages.empty());
+    QCOMPARE(again.text("txtSG_CN(1)"), QString("81"));
+    QVERIFY(!again.find<QWidget>("cmdButton(3)")->isEnabled());
+    again.goToPage(2);
+    again.click("cmdOK");
+    again.click("cmdButton(3)");
+    QCOMPARE(SummaryTexts(Summary()), before);
+  }
+
+  void unreadableDesignsKeepTheInitialValues_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not JSON") << QByteArray("\x89PNG garbage") << "not readable JSON";
+    QTest::newRow("another format") << QByteArray("{\"format\": \"x\", \"version\": 1}") << "not a saved design";
+    QTest::newRow("newer") << QByteArray("{\"format\": \"waterway-design\", \"version\": 7}") << "newer version";
+  }
+  void unreadableDesignsKeepTheInitialValues() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QFile f(dir.path() + "/d.waterway.json");
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+    f.close();
+    Wizard w(WATERWAY_SAMPLE_DATABASE);
+    QVERIFY(!OpenDesign(*w.window, w.dialogs, f.fileName()));
+    QCOMPARE(w.dialogs.messages.size(), size_t(1));
+    QVERIFY2(w.dialogs.messages[0].text.contains(reason), qPrintable(w.dialogs.messages[0].text));
+    QCOMPARE(w.text("txtPFP(1)"), QString("100"));
+    QVERIFY(!OpenDesign(*w.window, w.dialogs, dir.path()));  // a directory
+  }
+
+  // Hostile texts in every field load without a crash; the pages' own checks answer.
+  void hostileTextsInEveryFieldLoad() {
+    QTemporaryDir dir;
+    Wizard w(WATERWAY_SAMPLE_DATABASE);
+    DesignRecord hostile = CaptureFields(*w.window);
+    const std::string texts[] = {"1e400", "-1", "\xE2\x80\xAE", std::string(20000, '9'), "&HFFFFFFFF", "nan"};
+    int i = 0;
+    for (DesignField& f : hostile.Fields)
+      if (std::holds_alternative<std::string>(f.Value)) f.Value = texts[i++ % 6];
+      else if (std::holds_alternative<ListChoice>(f.Value)) f.Value = ListChoice{1000, "x"};
+    hostile.Soil = SoilPick{"tvwSoilNo", "x", "\"", "99999", "Z", "-1"};
+    QFile file(dir.path() + "/h.waterway.json");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(WriteDesignJson(hostile)));
+    file.close();
+    w.dialogs.answers = {"0", "-1", "1e400"};
+    QVERIFY(OpenDesign(*w.window, w.dialogs, file.fileName()));
+    for (const auto& m : w.dialogs.messages) QVERIFY(!m.text.isEmpty());
+    for (const char* name : {"txtPeakFlow", "txtResults(0)", "txtResults(1)", "txtResults(2)", "txtResults(3)"}) {
+      const QString t = w.text(name);
+      QVERIFY2(!t.contains("inf", Qt::CaseInsensitive) && !t.contains("nan", Qt::CaseInsensitive), qPrintable(t));
+    }
+  }
+};
+
+QTEST_MAIN(ReportTest)
+#include "report_test.moc"
