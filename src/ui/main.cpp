@@ -2,10 +2,12 @@
 #include <QDir>
 #include <QStyleFactory>
 
+#include "design_capture.h"
 #include "dialogs.h"
 #include "frm_wizard_gw.h"
 #include "sample_database.h"
 
+// waterway [FILE.waterway.json]: the wizard, on a saved design when one is given.
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setApplicationName("Waterway Designer");
@@ -14,5 +16,7 @@ int main(int argc, char** argv) {
   wizard->setAttribute(Qt::WA_DeleteOnClose);
   wizard->Form_Load();
   wizard->show();
+  const QStringList args = app.arguments();
+  if (args.size() > 1) waterway::ui::OpenDesign(*wizard, dialogs, args.at(1));
   return app.exec();
 }
