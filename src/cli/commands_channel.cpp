@@ -4,7 +4,9 @@
 #include "channel/channel_design.h"
 #include "channel/permissible_velocity.h"
 #include "channel/retardance.h"
+#include "channel/section_check.h"
 #include "cli.h"
+#include "section_check_json.h"
 
 namespace waterway::cli {
 namespace {
@@ -76,10 +78,41 @@ int RunChannel(const Args& a, Json& out) {
   out.set("d", Json::String(r.Results[1]));
   out.set("T", Json::String(r.Results[2]));
   out.set("D", Json::String(r.Results[3]));
+  if (const auto check = CheckDesignedSection({peakFlow, velocity, slope, retardance}, r))
+    out.set("sectionCheck", SectionCheckJson(*check));
   return r.Channel ? 0 : 1;
 }
 
 }  // namespace
+
+Json SectionCheckJson(const SectionCheck& check) {
+  Json j = Json::Object();
+  j.set("sectionArea", Json::Number(check.SectionArea));
+  j.set("sectionRadius", Json::Number(check.SectionRadius));
+  j.set("capacityAtPermissibleVelocity", Json::Number(check.CapacityAtPermissibleVelocity));
+  j.set("capacityRatio", Json::Number(check.CapacityRatio));
+  auto orNull = [](const std::optional<double>& x) { return x ? Json::Number(*x) : Json::Null(); };
+  j.set("manningVelocity", orNull(check.ManningVelocity));
+  j.set("manningCapacity", orNull(check.ManningCapacity));
+  if (const auto& s = check.Consistent) {
+    Json section = Json::Object();
+    section.set("t", Json::Number(s->TopWidth));
+    section.set("d", Json::Number(s->CenterDepth));
+    section.set("T", Json::Number(s->TopWidthWithFreeboard));
+    section.set("D", Json::Number(s->CenterDepthWithFreeboard));
+    Json texts = Json::Object();
+    for (std::size_t i = 0; i < s->Texts.size(); ++i)
+      texts.set(std::string(1, "tdTD"[i]), Json::String(s->Texts[i]));
+    section.set("texts", std::move(texts));
+    j.set("consistentSection", std::move(section));
+  } else {
+    j.set("consistentSection", Json::Null());
+  }
+  const auto line = SummarizeSectionCheck(check);
+  j.set("summary", Json::String(line.Text));
+  j.set("belowPeakFlow", Json::Bool(line.BelowPeakFlow));
+  return j;
+}
 
 void AddChannelCommands(std::vector<Command>& commands) {
   commands.push_back(Command{"velocity", "velocity --cover N --slope T --soil S   (cover -1 to 11, soil 0 to 2)",

@@ -12,7 +12,9 @@
 #include "app/design_record.h"
 #include "app/design_run.h"
 #include "app/json_reader.h"
+#include "channel/section_check.h"
 #include "cli.h"
+#include "section_check_json.h"
 #include "soils/soil_tree.h"
 
 namespace waterway::cli {
@@ -79,6 +81,13 @@ int DesignOne(const Args& a, Json& out) {
   const DesignRunOutcome run = RunDesign(*reading.Record, Answers(a.all("answer")), trees ? &*trees : nullptr);
   out.set("fields", FieldsJson(run.Record));
   if (run.Record.HydraulicRadius) out.set("hydraulicRadius", Json::Number(*run.Record.HydraulicRadius));
+  if (run.Record.HydraulicRadius && !run.Failure) {
+    const DesignRecord& r = run.Record;
+    const std::string peak = r.Text("txtPeakFlow"), velocity = r.Text("txtPV"),
+                      slope = r.Text("txtChS"), retardance = r.Text("txtRetardance");
+    if (const auto check = CheckDesignedSection({peak, velocity, slope, retardance}, *r.HydraulicRadius))
+      out.set("sectionCheck", SectionCheckJson(*check));
+  }
   if (run.Failure) {
     Json error = Json::Object();
     error.set("step", Json::String(run.Failure->Step));

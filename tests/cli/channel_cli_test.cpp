@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "cli.h"
 #include "cli_test_support.h"
@@ -66,11 +72,88 @@ TEST(ChannelCli, RetardanceByConditionOrMixture) {
 TEST(ChannelCli, ChannelDefaults) {
   auto r = Invoke(Channel("112", "8", "3", "D"));
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out,
+  EXPECT_EQ(r.out.substr(0, r.out.find(", \"sectionCheck\": {")),
             "{\"hydraulicRadius\": 1.0121877, \"newtonSteps\": 4, \"questionsAsked\": 0, "
             "\"ratio\": 25.200016, \"topWidth\": 13.81685, \"centerDepth\": 0.54828733, "
             "\"topWidthWithFreeboard\": 17, \"centerDepthWithFreeboard\": 0.8, "
-            "\"t\": \"14\", \"d\": \"0.5\", \"T\": \"17\", \"D\": \"0.8\"}\n");
+            "\"t\": \"14\", \"d\": \"0.5\", \"T\": \"17\", \"D\": \"0.8\"");
+}
+
+// The number that follows "key": in the output; NaN when the key is missing or
+// not followed by a number.
+double NumberAfter(const std::string& out, const std::string& key) {
+  const auto at = out.find("\"" + key + "\": ");
+  if (at == std::string::npos) return std::nan("");
+  const char* begin = out.c_str() + at + key.size() + 4;
+  char* end = nullptr;
+  const double x = std::strtod(begin, &end);
+  return end == begin ? std::nan("") : x;
+}
+
+TEST(ChannelCli, SectionCheckOfTheSizedChannel) {
+  auto defaults = Invoke(Channel("112", "8", "3", "D"));
+  EXPECT_EQ(defaults.status, 0);
+  // Searched from the check on: "t" to "D" of the consistent section come after
+  // the result texts of the same names.
+  const std::string check = defaults.out.substr(defaults.out.find("\"sectionCheck\""));
+  struct Figure {
+    const char* key;
+    double value, tolerance;
+  };
+  for (auto [key, value, tolerance] :
+       {Figure{"sectionArea", 5.050, 5e-4}, Figure{"sectionRadius", 0.3640, 5e-5},
+        Figure{"capacityAtPermissibleVelocity", 40.40, 5e-3},
+        Figure{"capacityRatio", 0.361, 5e-4}, Figure{"manningVelocity", 2.230, 5e-4},
+        Figure{"manningCapacity", 11.26, 5e-3}, Figure{"t", 13.34, 5e-3},
+        Figure{"d", 1.575, 5e-4}, Figure{"T", 14.55, 5e-3}, Figure{"D", 1.875, 5e-4}})
+    EXPECT_NEAR(NumberAfter(check, key), value, tolerance) << key;
+  EXPECT_NE(defaults.out.find("\"texts\": {\"t\": \"13\", \"d\": \"1.6\", \"T\": \"15\", "
+                              "\"D\": \"1.9\"}}, \"summary\": \"Section check: carries at "
+                              "most 40 cfs at 8 ft/s, 36 % of the peak flow\", "
+                              "\"belowPeakFlow\": true}}\n"),
+            std::string::npos)
+      << defaults.out;
+
+  auto deep = Invoke(Channel("600", "8", "3", "D"));
+  EXPECT_NEAR(NumberAfter(deep.out, "capacityRatio"), 1.446, 5e-4) << deep.out;
+  EXPECT_NEAR(NumberAfter(deep.out, "manningVelocity"), 11.71, 5e-3) << deep.out;
+  EXPECT_NE(deep.out.find("\"texts\": {\"t\": \"74\", \"d\": \"1.5\", \"T\": \"81\", "
+                          "\"D\": \"1.8\"}"),
+            std::string::npos)
+      << deep.out;
+  EXPECT_NE(deep.out.find("\"belowPeakFlow\": false"), std::string::npos) << deep.out;
+
+  auto tiny = Invoke(Channel("1", "8", "3", "D"));
+  EXPECT_EQ(tiny.status, 0);
+  EXPECT_NE(tiny.out.find("\"manningVelocity\": null, \"manningCapacity\": null, "
+                          "\"consistentSection\": null"),
+            std::string::npos)
+      << tiny.out;
+  EXPECT_EQ(tiny.out.find("nan"), std::string::npos) << tiny.out;
+}
+
+TEST(ChannelCli, DesignCarriesTheChannelsSectionCheck) {
+  // The design command re-sizes from the record's texts and R; the figures must
+  // be those of the OK itself.
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("waterway-section-check-" + std::to_string(::getpid()) + ".json");
+  std::ofstream(path) << R"j({"txtPFP(1)": "250"})j";  // area (acres): another peak flow
+  auto design = Invoke({"design", "--input", path.string()});
+  std::filesystem::remove(path);
+  EXPECT_EQ(design.status, 0) << design.err;
+  const auto peak = design.out.find("\"txtPeakFlow\": \"");
+  ASSERT_NE(peak, std::string::npos) << design.out;
+  const std::string peakFlow =
+      design.out.substr(peak + 16, design.out.find('"', peak + 16) - (peak + 16));
+  EXPECT_NE(peakFlow, "112");
+  auto channel = Invoke(Channel(peakFlow, "8", "3", "D"));
+  const auto tail = [](const std::string& out) {
+    const auto at = out.find("\"sectionCheck\"");
+    if (at == std::string::npos) return std::string();
+    return out.substr(at, out.find('}', out.find("\"belowPeakFlow\"", at)) - at);
+  };
+  EXPECT_FALSE(tail(channel.out).empty()) << channel.out;
+  EXPECT_EQ(tail(design.out), tail(channel.out));
 }
 
 TEST(ChannelCli, AnswersFeedTheInputBoxInOrder) {
