@@ -54,12 +54,20 @@ TEST(SoilsCli, SoilsListsBothTreesOfTheSampleDatabase) {
                      "\"Root\", \"text\": \"Soil Name\", \"parent\": null}, "
                      "{\"key\": \"ATop\", \"text\": \"    A\", \"parent\": \"Root\"}, "))
       << r.out;
-  EXPECT_TRUE(Has(r, "{\"key\": \"B/DDrummer1529999\", \"text\": \"152\", \"parent\": \"2Top\", "
-                     "\"hydrologicGroup\": \"B/D\", \"erodibilityFactor\": 9999}"));
+  EXPECT_TRUE(Has(r, "{\"key\": \"B/DDrummer1520.28\", \"text\": \"152\", \"parent\": \"2Top\", "
+                     "\"hydrologicGroup\": \"B/D\", \"erodibilityFactor\": 0.28}"));
   EXPECT_TRUE(Has(r, "{\"key\": \"B154F0.28\", \"text\": \"Flanagan\", \"parent\": \"FTop\", "
                      "\"hydrologicGroup\": \"B\", \"erodibilityFactor\": 0.28}"));
   EXPECT_TRUE(Has(r, "\"lastNode\": {\"nameTree\": \"B/D68S0.28\", "
-                     "\"numberTree\": \"BCatlin1710.32\"}}\n"));
+                     "\"numberTree\": \"BFox3270.37\"}}\n"));
+}
+
+TEST(SoilsCli, SoilsWritesAMissingFactorAsTheFileHasIt) {
+  auto r = Invoke({"soils", "--database", WATERWAY_TEST_FIXTURES "/soils/no-factor"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(Has(r, "{\"key\": \"B/DUnrecorded1529999\", \"text\": \"152\", \"parent\": \"2Top\", "
+                     "\"hydrologicGroup\": \"B/D\", \"erodibilityFactor\": 9999}"))
+      << r.out;
 }
 
 TEST(SoilsCli, SoilsWithoutFilesShowsTheTextureClasses) {

@@ -41,10 +41,10 @@ class CurveNumberPageTest : public QObject {
     QCOMPARE(w.find<QLabel>("Label2")->text(), QString("Soil Series for Illinois"));
     auto* names = w.find<QTreeWidget>("tvwSoilSeries");
     QCOMPARE(children(names->topLevelItem(0)),
-             QStringList({"    A", "    C", "    D", "    F", "    S"}));
+             QStringList({"    A", "    C", "    D", "    F", "    I", "    L", "    M", "    S"}));
     auto* numbers = w.find<QTreeWidget>("tvwSoilNo");
-    QCOMPARE(children(numbers->topLevelItem(0)), QStringList({"1~100", "101~200"}));
-    QCOMPARE(children(numbers->topLevelItem(0)->child(1)), QStringList({"152", "154", "171"}));
+    QCOMPARE(children(numbers->topLevelItem(0)), QStringList({"1~100", "101~200", "301~400"}));
+    QCOMPARE(children(numbers->topLevelItem(0)->child(1)), QStringList({"134", "152", "154", "171"}));
   }
 
   // Cancel gives an empty DataPath: both trees fall back to the texture classes.

@@ -90,33 +90,58 @@ TEST(SoilTrees, TextureClassesStandInForMissingFiles) {
   EXPECT_EQ(trees.NumberTree.Nodes.back().Text, "118");
 }
 
-TEST(SoilTrees, SampleDatabaseHoldsTheFourIllinoisSeries) {
+TEST(SoilTrees, SampleDatabaseHoldsTheTenIllinoisSeries) {
   auto trees = LoadSoilTrees(WATERWAY_SAMPLE_DATABASE);
   EXPECT_EQ(SeriesTitle(trees.NameTree), "Soil Series for Illinois");
   EXPECT_EQ(Nodes(trees.NameTree), (std::vector<Node>{
                                        {"Root", "Soil Name", ""},
                                        {"ATop", "    A", "Root"},
                                        {"CTop", "    C", "Root"},
+                                       {"B134C0.37", "Camden", "CTop"},
                                        {"B171C0.32", "Catlin", "CTop"},
                                        {"DTop", "    D", "Root"},
-                                       {"B/D152D9999", "Drummer", "DTop"},
+                                       {"B/D152D0.28", "Drummer", "DTop"},
                                        {"FTop", "    F", "Root"},
                                        {"B154F0.28", "Flanagan", "FTop"},
+                                       {"B327F0.37", "Fox", "FTop"},
+                                       {"ITop", "    I", "Root"},
+                                       {"B43I0.28", "Ipava", "ITop"},
+                                       {"LTop", "    L", "Root"},
+                                       {"B60L0.32", "La Rose", "LTop"},
+                                       {"B318L0.28", "Lorenzo", "LTop"},
+                                       {"MTop", "    M", "Root"},
+                                       {"B41M0.28", "Muscatine", "MTop"},
                                        {"STop", "    S", "Root"},
                                        {"B/D68S0.28", "Sable", "STop"},
                                    }));
+  // 318 and 327 open the block 301~400; no empty block 201~300 comes before it.
   EXPECT_EQ(Nodes(trees.NumberTree), (std::vector<Node>{
                                          {"Root", "Soil Number", ""},
                                          {"1Top", "1~100", "Root"},
+                                         {"BMuscatine410.28", "41", "1Top"},
+                                         {"BIpava430.28", "43", "1Top"},
+                                         {"BLa Rose600.32", "60", "1Top"},
                                          {"B/DSable680.28", "68", "1Top"},
                                          {"2Top", "101~200", "Root"},
-                                         {"B/DDrummer1529999", "152", "2Top"},
+                                         {"BCamden1340.37", "134", "2Top"},
+                                         {"B/DDrummer1520.28", "152", "2Top"},
                                          {"BFlanagan1540.28", "154", "2Top"},
                                          {"BCatlin1710.32", "171", "2Top"},
+                                         {"4Top", "301~400", "Root"},
+                                         {"BLorenzo3180.28", "318", "4Top"},
+                                         {"BFox3270.37", "327", "4Top"},
                                      }));
-  const auto& drummer = trees.NumberTree.Nodes[4];
+  const auto& drummer = trees.NumberTree.Nodes[8];
   EXPECT_EQ(drummer.Kind, SoilNodeKind::Soil);
-  EXPECT_EQ(drummer.Soil, (SoilRecord{"Drummer", 152, "B/D", 9999}));
+  EXPECT_EQ(drummer.Soil, (SoilRecord{"Drummer", 152, "B/D", 0.28f}));
+}
+
+TEST(SoilTrees, SoilWithoutAFactorKeepsItsMark) {
+  auto trees = LoadSoilTrees(kFixtures + "/no-factor");
+  EXPECT_EQ(trees.NameTree.Nodes.back().Key, "B/D152U9999");
+  const auto& unrecorded = trees.NumberTree.Nodes[3];
+  EXPECT_EQ(unrecorded.Key, "B/DUnrecorded1529999");
+  EXPECT_EQ(unrecorded.Soil, (SoilRecord{"Unrecorded", 152, "B/D", kNoErodibilityFactor}));
 }
 
 TEST(SoilTrees, EachFileFallsBackOnItsOwn) {
