@@ -11,6 +11,7 @@
 #include "app/method_range.h"
 #include "app/numeric.h"
 #include "channel/permissible_velocity.h"
+#include "channel/section_check.h"
 #include "charts/vertical_caption.h"
 #include "charts/vr_chart.h"
 #include "soils/curve_number.h"
@@ -114,6 +115,31 @@ QList<ReportGroup> ReportGroups(const DesignRecord& r) {
   size.Rows << "Center depth with freeboard, D\t" + WithUnit(TextOf(r, "txtResults(3)"), "ft");
   groups << size;
 
+  if (auto check = SectionCheckOf(r)) {
+    ReportGroup section{"Section check", {}};
+    const auto cfs = [](double q) { return Q(FormatFixed(q, 2)) + " cfs"; };
+    section.Rows << "Flow area of the sized section, 2/3 t d\t" + Q(FormatFixed(check->SectionArea, 3)) +
+                        QString::fromUtf8(" ft\u00b2");
+    section.Rows << "Hydraulic radius of the section\t" + Q(FormatFixed(check->SectionRadius, 3)) + " ft";
+    section.Rows << "Capacity at the permissible velocity\t" + cfs(check->CapacityAtPermissibleVelocity) +
+                        QString(" (%1 % of the peak flow)").arg(Q(FormatFixed(100 * check->CapacityRatio, 1)));
+    section.Rows << "Velocity by Manning's equation\t" +
+                        (check->ManningVelocity ? Q(FormatFixed(*check->ManningVelocity, 3)) + " ft/s, " +
+                                                      cfs(*check->ManningCapacity)
+                                                : Q(kNoManningVelocityText));
+    if (check->Consistent) {
+      const auto& t = check->Consistent->Texts;
+      section.Rows << "Parabola with area Q/V and radius R\tt " + Q(t[0]) + ", d " + Q(t[1]) + ", T " + Q(t[2]) +
+                          ", D " + Q(t[3]) + " ft (the wizard's: t " + TextOf(r, "txtResults(0)") + ", d " +
+                          TextOf(r, "txtResults(1)") + ", T " + TextOf(r, "txtResults(2)") + ", D " +
+                          TextOf(r, "txtResults(3)") + " ft)";
+    } else {
+      section.Rows << "Parabola with area Q/V and radius R\t" + Q(kNoConsistentSectionText);
+    }
+    section.Rows << Q(kSectionCheckExplanation);
+    groups << section;
+  }
+
   const auto notes = MethodRangeNotes(r);
   if (!notes.empty()) {
     ReportGroup range{"Notes on the method's range", {}};
@@ -121,6 +147,13 @@ QList<ReportGroup> ReportGroups(const DesignRecord& r) {
     groups << range;
   }
   return groups;
+}
+
+std::optional<SectionCheck> SectionCheckOf(const DesignRecord& r) {
+  if (!r.HydraulicRadius || r.Text("txtResults(0)").empty()) return std::nullopt;
+  const std::string peak = r.Text("txtPeakFlow"), velocity = r.Text("txtPV"), slope = r.Text("txtChS"),
+                    retardance = r.Text("txtRetardance");
+  return CheckDesignedSection({peak, velocity, slope, retardance}, *r.HydraulicRadius);
 }
 
 std::optional<DesignPoint> DesignPointOf(const DesignRecord& r) {
@@ -245,7 +278,7 @@ void PaintDesignReport(QPainter& painter, const QRectF& page, const DesignRecord
                        const QImage& crossSection, const QString& date) {
   // One unit is a point (1/72 inch) of the Letter page.
   const double unit = page.width() / 612.0;
-  const double margin = 54 * unit;
+  const double margin = 40 * unit;
   double y = page.top() + margin;
   const double left = page.left() + margin, width = page.width() - 2 * margin;
   painter.save();
@@ -270,7 +303,7 @@ void PaintDesignReport(QPainter& painter, const QRectF& page, const DesignRecord
   heading.setPixelSize(static_cast<int>(std::lround(10.5 * unit)));
   heading.setBold(true);
   QFont body("DejaVu Sans");
-  body.setPixelSize(static_cast<int>(std::lround(9 * unit)));
+  body.setPixelSize(static_cast<int>(std::lround(8.5 * unit)));
   const QFontMetricsF bodyMetrics(body);
   const double labelWidth = 190 * unit;
 
@@ -295,25 +328,27 @@ void PaintDesignReport(QPainter& painter, const QRectF& page, const DesignRecord
         const QRectF box(left, y, columnWidth, 60 * unit);
         const QRectF used = painter.boundingRect(box, Qt::TextWordWrap, row);
         painter.drawText(box, Qt::TextWordWrap, row);
-        y += used.height() + 1 * unit;
+        y += used.height();
         continue;
       }
       painter.drawText(QPointF(left, y + bodyMetrics.ascent()), row.left(tab));
       painter.drawText(QRectF(left + labelWidth, y, columnWidth - labelWidth, bodyMetrics.height()),
                        Qt::AlignLeft | Qt::TextSingleLine,
                        bodyMetrics.elidedText(row.mid(tab + 1), Qt::ElideRight, columnWidth - labelWidth));
-      y += bodyMetrics.height() + 1 * unit;
+      y += bodyMetrics.height();
     }
-    y += 6 * unit;
+    y += 4 * unit;
     if (g == 0 && !crossSection.isNull()) {
       const QSizeF size = QSizeF(crossSection.size()).scaled(pictureWidth, 200 * unit, Qt::KeepAspectRatio);
       painter.drawImage(QRectF(QPointF(left + width - size.width(), page.top() + margin + 40 * unit), size),
                         crossSection);
     }
   }
-  const double chartWidth = std::min(width, 400 * unit);
-  const double chartHeight = chartWidth * 210 / 400;
-  const double chartTop = std::min(y + 4 * unit, page.bottom() - margin - chartHeight);
+  // The chart takes the room left, up to the picture's size in points.
+  const double room = page.bottom() - margin - y - 8 * unit;
+  const double chartHeight = std::max(120 * unit, std::min(room, 0.9 * width * 210 / 400));
+  const double chartWidth = chartHeight * 400 / 210;
+  const double chartTop = std::min(y + 8 * unit, page.bottom() - margin - chartHeight);
   PaintChart(painter, QRectF(left + (width - chartWidth) / 2, chartTop, chartWidth, chartHeight), record, unit);
   painter.restore();
 }

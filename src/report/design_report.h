@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "app/design_record.h"
+#include "channel/section_check.h"
 
 class QPainter;
 class QPagedPaintDevice;
@@ -23,6 +24,10 @@ struct ReportGroup {
   QStringList Rows;
 };
 QList<ReportGroup> ReportGroups(const DesignRecord& record);
+
+// The check of the sized section against the standard parabola; none before
+// the channel was sized.
+std::optional<SectionCheck> SectionCheckOf(const DesignRecord& record);
 
 // VR = V R (ft²/s) and n of the design's class on its n-VR curve; none when
 // the velocity, the radius or the class is missing.

@@ -20,7 +20,7 @@ frmResults::frmResults(Dialogs& dialogs, QWidget* parent) : QWidget(parent), dia
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setWindowTitle("Design for a grassed waterway");
-  setFixedSize(395, 250);
+  setFixedSize(kWidth, kHeight);
   setStyleSheet(kBlueTextStyle);
 
   auto* inputs = new QGroupBox(this);
@@ -51,8 +51,14 @@ frmResults::frmResults(Dialogs& dialogs, QWidget* parent) : QWidget(parent), dia
 
   auto* exit = new QPushButton("Exit", this);
   exit->setObjectName("cmdExit");
-  exit->setGeometry(395 - 97, 250 - 33, 89, 25);
+  exit->setGeometry(kWidth - 97, kHeight - 33, 89, 25);
   connect(exit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+  // Whether the sized section carries the peak flow, under the fields.
+  lblSectionCheck_ = new QLabel(this);
+  lblSectionCheck_->setObjectName("lblSectionCheck");
+  lblSectionCheck_->setGeometry(8, 212, kWidth - 16, 18);
+  lblSectionCheck_->hide();
+
   // The report and the saved design, beside Exit.
   const struct {
     const char* name;
@@ -64,7 +70,7 @@ frmResults::frmResults(Dialogs& dialogs, QWidget* parent) : QWidget(parent), dia
   for (int i = 0; i < 3; ++i) {
     auto* button = new QPushButton(buttons[i].caption, this);
     button->setObjectName(buttons[i].name);
-    button->setGeometry(8 + 96 * i, 250 - 33, 89, 25);
+    button->setGeometry(8 + 96 * i, kHeight - 33, 89, 25);
     connect(button, &QPushButton::clicked, this, buttons[i].click);
   }
 }
@@ -80,6 +86,13 @@ void frmResults::setDesign(const DesignRecord& design) {
   design_ = design;
   std::array<QString, 4> results;
   for (int i = 0; i < 4; ++i) results[i] = Q(design.Text("txtResults(" + std::to_string(i) + ")"));
+  const auto check = report::SectionCheckOf(design);
+  lblSectionCheck_->setVisible(check.has_value());
+  if (check) {
+    const SectionCheckLine line = SummarizeSectionCheck(*check);
+    lblSectionCheck_->setText(Q(line.Text));
+    lblSectionCheck_->setStyleSheet(line.BelowPeakFlow ? "color: rgb(204, 0, 0);" : "");
+  }
   setSummary({Q(design.Text("txtPFP(1)")), Q(design.Text("txtPFP(2)")), Q(design.Text("txtPeakFlow")),
               Q(design.Text("txtPV")), Q(design.Text("txtRetardance")), results});
 }

@@ -8,6 +8,7 @@
 
 #include "app/design_record.h"
 
+class QLabel;
 class QLineEdit;
 
 namespace waterway::ui {
@@ -39,8 +40,10 @@ class frmResults : public QWidget {
   void cmdSavePdf_Click();
   void cmdSaveDesign_Click();
 
+  static constexpr int kWidth = 395, kHeight = 272;
   Dialogs& dialogs_;
   DesignRecord design_;
+  QLabel* lblSectionCheck_ = nullptr;
   std::array<QLineEdit*, 5> inputs_{};
   std::array<QLineEdit*, 4> results_{};
 };
