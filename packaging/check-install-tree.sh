@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks that every file lies
+# where the desktop and the programs look for it.
+# Usage: check-install-tree.sh BUILD_DIR PREFIX BINDIR DATADIR APP_ID ICON_SIZE...
+set -euo pipefail
+build=$1 prefix=$2 bindir=$3 datadir=$4 id=$5
+shift 5
+rm -rf "$prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+status=0
+expect() {
+  for f in "$@"; do
+    [ -f "$prefix/$f" ] || { echo "missing: $f"; status=1; }
+  done
+}
+expect "$bindir/waterway" "$bindir/waterway-cli" \
+       "$datadir/waterway/database/soilnameg.csv" "$datadir/waterway/database/soilnog.csv" \
+       "$datadir/waterway/database/HARROW.CUR" \
+       "$datadir/applications/$id.desktop" "$datadir/metainfo/$id.metainfo.xml" \
+       "$datadir/mime/packages/$id.xml" "$datadir/icons/hicolor/scalable/apps/$id.svg"
+for size in "$@"; do
+  icon="$datadir/icons/hicolor/${size}x$size/apps/$id.png"
+  expect "$icon"
+  if [ -f "$prefix/$icon" ]; then
+    # PNG header: the width and height are the big-endian words at bytes 16 and 20.
+    dims=$(od -An -tu1 -j16 -N8 "$prefix/$icon" | awk '{print $3*256+$4 "x" $7*256+$8}')
+    [ "$dims" = "${size}x$size" ] || { echo "$icon is $dims"; status=1; }
+  fi
+done
+for f in "$prefix/$bindir/waterway" "$prefix/$bindir/waterway-cli"; do
+  [ -x "$f" ] || { echo "not executable: $f"; status=1; }
+done
+
+# The installed sample database is the source's, byte for byte (CR LF kept).
+src=$(cd "$(dirname "$0")/../src/resources/database" && pwd)
+for f in "$src"/*; do
+  cmp -s "$f" "$prefix/$datadir/waterway/database/$(basename "$f")" ||
+    { echo "differs from the source: $(basename "$f")"; status=1; }
+done
+
+# The installed tool reads the installed database.
+out=$("$prefix/$bindir/waterway-cli" soils --database "$prefix/$datadir/waterway/database")
+case $out in
+  *'"title": "Soil Series for Illinois"'*'"text": "Muscatine"'*) ;;
+  *) echo "waterway-cli soils on the installed database: $out"; status=1 ;;
+esac
+exit $status
