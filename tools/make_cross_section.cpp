@@ -1,4 +1,6 @@
-// Draws the cross-section picture of the parabolic waterway into a PNG:
+// Draws the cross-section picture of the parabolic waterway into a PNG at
+// twice its shown size (360 x 174 pixels for 180 x 87), so that it stays sharp
+// on screens of two device pixels to one:
 //   make_cross_section OUTPUT.png
 // The program embeds the result; run this again only to change the drawing.
 
@@ -13,7 +15,7 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   if (argc < 2) return 2;
   const int w = 180, h = 87;
-  QImage image(w * 2, h * 2, QImage::Format_ARGB32);  // drawn at twice the size, then scaled
+  QImage image(w * 2, h * 2, QImage::Format_ARGB32);
   image.fill(Qt::white);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
@@ -71,5 +73,5 @@ int main(int argc, char** argv) {
   p.drawText(QRectF(cx - 16, (top + bottom) / 2, 10, 9), Qt::AlignLeft, "D");
   p.drawText(QRectF(2, h - 11, w - 4, 10), Qt::AlignCenter, "D = d + 0.3 ft freeboard");
   p.end();
-  return image.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(argv[1]) ? 0 : 1;
+  return image.save(argv[1]) ? 0 : 1;
 }

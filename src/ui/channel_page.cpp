@@ -51,14 +51,16 @@ ChannelPage::ChannelPage(QWidget* parent, Dialogs& dialogs, std::function<QStrin
   setFrameShape(QFrame::NoFrame);
   setGeometry(0, 0, kWidth, kPageHeight);
   QFrame* page = this;
-  cmdExit_ = MakeButton(page, Indexed("cmdExit", 0), "Exit", QRect(kExitX, 6, 89, 25));
+  cmdExit_ = MakeClosingButton(page, Indexed("cmdExit", 0), "Exit", QRect(kExitX, 6, 89, 25));
 
   auto* velocity = MakeFrame(page, "Permissible Velocity", QRect(8, 34, 222, 184));
-  MakeLabel(velocity, "Cover", QRect(8, 22, 46, 22));
+  auto* coverLabel = MakeLabel(velocity, "Cover", QRect(8, 22, 46, 22));
   cboCover_ = new ListCombo(velocity, Indexed("cboCover", 0), QRect(56, 22, 158, 22),
                             Texts(kCovers), "Bermuda grass");
-  MakeLabel(velocity, "Channel slope (%)", QRect(8, 50, 120, 22));
+  SetCaption(coverLabel, cboCover_);
+  auto* slopeLabel = MakeLabel(velocity, "Channel slope (%)", QRect(8, 50, 120, 22));
   txtChS_ = MakeField(velocity, "txtChS", QRect(144, 50, 70, 22), "3");
+  SetCaption(slopeLabel, txtChS_);
   auto* soils = new QButtonGroup(velocity);
   const int soilRows[] = {1, 2, 0};  // resistant first, as the frame lists them
   for (int i = 0; i < 3; ++i) {
@@ -67,8 +69,9 @@ ChannelPage::ChannelPage(QWidget* parent, Dialogs& dialogs, std::function<QStrin
     optSoils_[i]->setEnabled(false);
   }
   optSoils_[2]->setChecked(true);
-  MakeLabel(velocity, "Permissible velocity (f/s)", QRect(8, 148, 134, 22));
+  auto* velocityLabel = MakeLabel(velocity, "Permissible velocity (f/s)", QRect(8, 148, 134, 22));
   txtPV_ = MakeField(velocity, "txtPV", QRect(144, 148, 70, 22), "8");
+  SetCaption(velocityLabel, txtPV_);
 
   auto* retardance = MakeFrame(page, "Retardance", QRect(236, 34, 276, 184));
   auto* mode = new QButtonGroup(retardance);
@@ -79,6 +82,9 @@ ChannelPage::ChannelPage(QWidget* parent, Dialogs& dialogs, std::function<QStrin
   cboRetardance_[0] = new ListCombo(retardance, Indexed("cboRetardance", 0), QRect(8, 42, 260, 22),
                                     VegetalConditionNames(), "Bermuda grass (Good stand, tall)");
   cboRetardance_[0]->hide();
+  // The lists have no labels of their own: the options above them name them.
+  cboTmpRet_->setAccessibleName(optRet_[0]->text());
+  cboRetardance_[0]->setAccessibleName("Vegetal cover and stand");
   optRet_[1] = new WrappingOption("Grass seeding mixtures suitable throughtout Illinois", retardance);
   optRet_[1]->setObjectName(Indexed("optRet", 1));
   optRet_[1]->setGeometry(8, 64, 260, 30);
@@ -88,34 +94,51 @@ ChannelPage::ChannelPage(QWidget* parent, Dialogs& dialogs, std::function<QStrin
   cboRetardance_[1] = new ListCombo(retardance, Indexed("cboRetardance", 1), QRect(8, 94, 260, 22),
                                     SeedingMixtureNames(), "Recommended mixtures");
   cboRetardance_[1]->setEnabled(false);
+  cboRetardance_[1]->setAccessibleName(optRet_[1]->text());
   lblRate_ = MakeLabel(retardance, "Rate, pounds per acre", QRect(8, 120, 150, 22));
   lblRate_->setObjectName("lblRate");
   lblRate_->setEnabled(false);
   txtRate_ = MakeField(retardance, "txtRate", QRect(170, 120, 98, 22), "");
   txtRate_->setEnabled(false);
-  MakeLabel(retardance, "Retardance", QRect(8, 150, 150, 22));
+  SetCaption(lblRate_, txtRate_);
+  auto* retardanceLabel = MakeLabel(retardance, "Retardance", QRect(8, 150, 150, 22));
   txtRetardance_ = MakeField(retardance, "txtRetardance", QRect(170, 150, 98, 22), "D", true);
+  SetCaption(retardanceLabel, txtRetardance_);
 
   picVR_ = new PictureBox(page, "picVR", QRect(8, 224, 400, 210));
   AddChartLabels(picVR_);
+  picVR_->setAccessibleName("Chart of Manning's n against VR");
+  picVR_->setAccessibleDescription(
+      "Manning's n against VR, the product of velocity and hydraulic radius (ft2/s), on "
+      "logarithmic axes, for the retardance classes A to E");
 
   cmdOK_ = MakeButton(page, "cmdOK", "OK", QRect(418, 308, 89, 41));
+  cmdOK_->setAccessibleName("Size channel");
   connect(cmdOK_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 
-  Picture1_ = new QLabel(page);
+  Picture1_ = new CrossSectionLabel(page);
   Picture1_->setObjectName("Picture1");
   Picture1_->setGeometry(8, 440, 180, 87);
-  Picture1_->setPixmap(CrossSectionPicture());
 
   auto* results = MakeFrame(page, QString(), QRect(196, 440, 316, 87));
   const char* resultLabels[] = {"Top Width, t (ft)", "Center depth, d (feet)",
                                 "Top Width, T (ft)", "Center depth, D(feet)"};
+  // t and T, d and D differ only in case, which a screen reader may not say.
+  const char* resultDescriptions[] = {"Top width of the flow", "Center depth of the flow",
+                                      "Top width with 0.3 ft of freeboard",
+                                      "Center depth with 0.3 ft of freeboard"};
   for (int i = 0; i < 4; ++i) {
     int x = 8 + 154 * (i % 2), y = 4 + 42 * (i / 2);
-    MakeLabel(results, resultLabels[i], QRect(x, y, 146, 18), Qt::AlignCenter);
+    auto* label = MakeLabel(results, resultLabels[i], QRect(x, y, 146, 18), Qt::AlignCenter);
     txtResults_[i] = MakeField(results, Indexed("txtResults", i), QRect(x + 33, y + 18, 80, 20), "",
                                true, true);
+    SetCaption(label, txtResults_[i]);
+    txtResults_[i]->setAccessibleDescription(resultDescriptions[i]);
   }
+  // Return in a field or a list sizes the channel.
+  PressOnReturn({cboCover_, txtChS_, txtPV_, cboTmpRet_, cboRetardance_[1], txtRate_, txtRetardance_,
+                 txtResults_[0], txtResults_[1], txtResults_[2], txtResults_[3]},
+                cmdOK_);
 
   connect(cboCover_, &QComboBox::activated, this, [this] { cboCover_Click(); });
   connect(cboTmpRet_, &QComboBox::activated, this, [this] { cboTmpRet_Click(); });
@@ -129,6 +152,15 @@ ChannelPage::ChannelPage(QWidget* parent, Dialogs& dialogs, std::function<QStrin
 }
 
 ChannelPage::~ChannelPage() = default;
+
+QWidget* ChannelPage::firstInput() const { return cboCover_; }
+
+std::vector<QWidget*> ChannelPage::tabOrder() const {
+  return {cboCover_,   txtChS_,           optSoils_[2],      optSoils_[0],      optSoils_[1],
+          txtPV_,      optRet_[0],        cboTmpRet_,        cboRetardance_[0], optRet_[1],
+          cboRetardance_[1], txtRate_,    txtRetardance_,    cmdOK_,            txtResults_[0],
+          txtResults_[1], txtResults_[2], txtResults_[3],    cmdExit_};
+}
 
 QString ChannelPage::permissibleVelocityText() const { return txtPV_->text(); }
 QString ChannelPage::retardanceText() const { return txtRetardance_->text(); }

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "soils/soil_erodibility.h"
 
@@ -37,6 +38,9 @@ class ChannelPage : public QFrame {
   void setSoilErodibility(waterway::SoilErodibility erodibility, bool locked);
 
   QPushButton* exitButton() const { return cmdExit_; }
+  // Where the focus goes on entering the page, and the page's Tab order, Exit last.
+  QWidget* firstInput() const;
+  std::vector<QWidget*> tabOrder() const;
   QString permissibleVelocityText() const;
   QString retardanceText() const;
   std::array<QString, 4> resultTexts() const;

@@ -21,6 +21,13 @@
 
 namespace waterway::ui {
 
+namespace {
+
+constexpr std::string_view kMapKeys =
+    "Arrow keys move the pointer by a pixel, with Shift by ten; Space or Return picks the county.";
+
+}  // namespace
+
 PeakFlowPage::PeakFlowPage(QWidget* parent, Dialogs& dialogs) : QFrame(parent), dialogs_(dialogs) {
   setObjectName(Indexed("fraStep", 1));
   setFrameShape(QFrame::NoFrame);
@@ -38,6 +45,11 @@ PeakFlowPage::PeakFlowPage(QWidget* parent, Dialogs& dialogs) : QFrame(parent), 
           [this](Qt::MouseButtons, Qt::KeyboardModifiers, float x, float y) { picShown_MouseMove(x, y); });
   connect(picShown_, &PictureBox::mousePressed, this,
           [this](Qt::MouseButton, Qt::KeyboardModifiers, float x, float y) { picShown_MouseDown(x, y); });
+  picShown_->enableKeyboardPointer();
+  picShown_->setAccessibleName("County map of Illinois");
+  picShown_->setAccessibleDescription(Q(kMapKeys));
+  connect(picShown_, &PictureBox::keyboardPointerMoved, this, [this] { describeKeyboardPointer(); });
+  connect(picShown_, &PictureBox::keyboardPointerLeft, this, [this] { hideCrosshair(); });
   for (QWidget** line : {&LinX_, &LinY_}) {
     *line = new QWidget(picShown_);
     (*line)->setAutoFillBackground(true);
@@ -59,12 +71,21 @@ PeakFlowPage::PeakFlowPage(QWidget* parent, Dialogs& dialogs) : QFrame(parent), 
                             .arg(QToolTip::palette().color(QPalette::ToolTipText).name(),
                                  QToolTip::palette().color(QPalette::ToolTipBase).name()));
   lblXY_->hide();
+  // About 65 pixels wide, and wide enough for the longest county name.
+  lblXY_->ensurePolished();
+  int widest = 0;
+  for (const CountyEntry& county : CountyTable())
+    widest = qMax(widest, lblXY_->fontMetrics().horizontalAdvance(Q(county.CountyName)));
+  lblXY_->resize(qMax(65, widest + 2), 17);
 
-  MakeLabel(page, "County Name", QRect(8, 438, 150, 22))->setObjectName(Indexed("Label3", 0));
+  auto* countyLabel = MakeLabel(page, "County Name", QRect(8, 438, 150, 22));
+  countyLabel->setObjectName(Indexed("Label3", 0));
   txtLocation_ = MakeField(page, "txtLocation", QRect(168, 438, 100, 22), "Champaign", false, true);
-  MakeLabel(page, "10-year, 24-hr Rainfall (inches)", QRect(8, 464, 190, 22))
-      ->setObjectName(Indexed("Label3", 1));
+  SetCaption(countyLabel, txtLocation_);
+  auto* rainfallLabel = MakeLabel(page, "10-year, 24-hr Rainfall (inches)", QRect(8, 464, 190, 22));
+  rainfallLabel->setObjectName(Indexed("Label3", 1));
   txtSoil_ = MakeField(page, "txtSoil", QRect(198, 464, 70, 22), "4.4", false, true);
+  SetCaption(rainfallLabel, txtSoil_);
   Command2_ = MakeButton(page, "Command2", "USA Precipitation Frequency Data",
                          QRect(8, 492, 260, 32));
   // Times New Roman 12 point, bold; the window's 11-pixel text is not for it.
@@ -73,7 +94,7 @@ PeakFlowPage::PeakFlowPage(QWidget* parent, Dialogs& dialogs) : QFrame(parent), 
       " background-color: rgb(192, 192, 255); }");
   connect(Command2_, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
-  cmdExit_ = MakeButton(page, Indexed("cmdExit", 2), "Exit", QRect(kExitX, 8, 89, 25));
+  cmdExit_ = MakeClosingButton(page, Indexed("cmdExit", 2), "Exit", QRect(kExitX, 8, 89, 25));
 
   auto* heading = MakeLabel(page, "Watershed Information", QRect(278, 42, 234, 24), Qt::AlignCenter);
   SetBold(heading);
@@ -84,8 +105,9 @@ PeakFlowPage::PeakFlowPage(QWidget* parent, Dialogs& dialogs) : QFrame(parent), 
   const char* labels[] = {"Slope (%)", "Area (acre)", "Curve Number", "Flow Length (feet)"};
   const char* texts[] = {"3", "100", "", "6500"};
   for (int i = 0; i < 4; ++i) {
-    MakeLabel(required, labels[i], QRect(10, 26 + 30 * i, 120, 22));
+    auto* label = MakeLabel(required, labels[i], QRect(10, 26 + 30 * i, 120, 22));
     txtPFP_[i] = MakeField(required, Indexed("txtPFP", i), QRect(140, 26 + 30 * i, 84, 22), texts[i]);
+    SetCaption(label, txtPFP_[i]);
   }
   txtPFP_[2]->setReadOnly(true);
   txtPFP_[2]->setEnabled(false);
@@ -95,19 +117,27 @@ PeakFlowPage::PeakFlowPage(QWidget* parent, Dialogs& dialogs) : QFrame(parent), 
   chkpfp_->setObjectName("chkpfp");
   chkpfp_->setGeometry(10, 24, 214, 22);
   txtPFP_[4] = MakeField(optional, Indexed("txtPFP", 4), QRect(140, 52, 84, 22), "");
+  txtPFP_[4]->setAccessibleName(chkpfp_->text());  // the check box stands for it
   connect(chkpfp_, &QCheckBox::clicked, this, [this] { chkpfp_Click(); });
   for (int i = 0; i < 5; ++i)
     connect(txtPFP_[i], &QLineEdit::textChanged, this, [this, i] { txtPFP_Change(i); });
 
   cmdCalculate_ = MakeButton(page, "cmdCalculate", "OK", QRect(290, 330, 89, 28));
   cmdCalculate_->setEnabled(false);
+  cmdCalculate_->setAccessibleName("Calculate peak flow");
   cmdReset_ = MakeButton(page, "cmdReset", "Reset", QRect(411, 330, 89, 28));
   connect(cmdCalculate_, &QPushButton::clicked, this, [this] { cmdCalculate_Click(); });
   connect(cmdReset_, &QPushButton::clicked, this, [this] { cmdReset_Click(); });
 
   auto* result = MakeFrame(page, "Result", QRect(278, 370, 234, 90));
-  MakeLabel(result, "Peak Flow (cfs)", QRect(10, 24, 214, 22), Qt::AlignCenter);
+  auto* peakFlowLabel = MakeLabel(result, "Peak Flow (cfs)", QRect(10, 24, 214, 22), Qt::AlignCenter);
   txtPeakFlow_ = MakeField(result, "txtPeakFlow", QRect(67, 52, 100, 24), "", false, true);
+  SetCaption(peakFlowLabel, txtPeakFlow_);
+
+  // Return in a field computes the peak flow, when OK is enabled.
+  PressOnReturn({txtPFP_[0], txtPFP_[1], txtPFP_[2], txtPFP_[3], txtPFP_[4], txtLocation_, txtSoil_,
+                 txtPeakFlow_},
+                cmdCalculate_);
 }
 
 PeakFlowPage::~PeakFlowPage() = default;
@@ -115,6 +145,13 @@ PeakFlowPage::~PeakFlowPage() = default;
 QString PeakFlowPage::areaText() const { return txtPFP_[1]->text(); }
 QString PeakFlowPage::curveNumberText() const { return txtPFP_[2]->text(); }
 QString PeakFlowPage::peakFlowText() const { return txtPeakFlow_->text(); }
+
+QWidget* PeakFlowPage::firstInput() const { return txtPFP_[0]; }
+
+std::vector<QWidget*> PeakFlowPage::tabOrder() const {
+  return {txtPFP_[0],   txtPFP_[1],  txtPFP_[2], txtPFP_[3], chkpfp_,   txtPFP_[4], cmdCalculate_,
+          cmdReset_,    txtPeakFlow_, picShown_, txtLocation_, txtSoil_, Command2_, cmdExit_};
+}
 
 void PeakFlowPage::setCurveNumberText(const QString& text) {
   txtPFP_[2]->setText(text);
@@ -187,7 +224,16 @@ void PeakFlowPage::picShown_MouseDown(float x, float y) {
 
 void PeakFlowPage::fraStep_MouseMove() {
   picShown_->unsetCursor();
+  hideCrosshair();
+}
+
+void PeakFlowPage::hideCrosshair() {
   for (QWidget* w : {LinX_, LinY_, static_cast<QWidget*>(lblXY_)}) w->hide();
+}
+
+void PeakFlowPage::describeKeyboardPointer() {
+  const QString county = lblXY_->isHidden() ? QString("No county") : lblXY_->text();
+  picShown_->setAccessibleDescription(county + " under the pointer. " + Q(kMapKeys));
 }
 
 void PeakFlowPage::cmdCalculate_Click() {

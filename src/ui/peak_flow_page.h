@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "hydrology/county_map.h"
 #include "hydrology/isohyets.h"
@@ -41,6 +42,9 @@ class PeakFlowPage : public QFrame {
   void fraStep_MouseMove();
 
   QPushButton* exitButton() const { return cmdExit_; }
+  // Where the focus goes on entering the page, and the page's Tab order, Exit last.
+  QWidget* firstInput() const;
+  std::vector<QWidget*> tabOrder() const;
   QString areaText() const;
   QString curveNumberText() const;
   QString peakFlowText() const;
@@ -53,6 +57,8 @@ class PeakFlowPage : public QFrame {
   void picShown_MouseMove(float x, float y);
   void picShown_MouseDown(float x, float y);
   void setMapPointer(bool overCounty);
+  void hideCrosshair();
+  void describeKeyboardPointer();
   void cmdCalculate_Click();
   void chkpfp_Click();
   void txtPFP_Change(int index);

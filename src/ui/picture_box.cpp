@@ -1,8 +1,11 @@
 #include "picture_box.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
+#include <cmath>
 
 #include "widgets.h"
 
@@ -50,24 +53,110 @@ PictureBox::PictureBox(QWidget* parent, const QString& name, const QRect& geomet
   setObjectName(name);
   setGeometry(geometry);
   image_.fill(background);
+  picture_ = image_;
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void PictureBox::setPicture(const QImage& picture) {
   image_ = picture.convertToFormat(QImage::Format_RGB32);
+  picture_ = image_;
+  drawings_.clear();
+  shown_ = QImage();
   update();
+}
+
+QImage PictureBox::shownImage(qreal devicePixelRatio) const {
+  if (devicePixelRatio <= 1) return image_;
+  if (shown_.isNull() || shown_.devicePixelRatio() != devicePixelRatio) {
+    const QSize size(qCeil(image_.width() * devicePixelRatio), qCeil(image_.height() * devicePixelRatio));
+    // A whole ratio repeats each pixel, so the borders of the map stay hard;
+    // between whole ratios the picture is interpolated.
+    const bool whole = devicePixelRatio == std::floor(devicePixelRatio);
+    shown_ = picture_.scaled(size, Qt::IgnoreAspectRatio,
+                             whole ? Qt::FastTransformation : Qt::SmoothTransformation);
+    shown_.setDevicePixelRatio(devicePixelRatio);
+    for (const Drawing& d : drawings_) paint(shown_, d);
+  }
+  return shown_;
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.drawImage(0, 0, image_);
+  // The device's ratio, not the widget's: rendering into an image of logical
+  // pixels shows the image itself.
+  const QTransform& toDevice = p.deviceTransform();
+  const qreal ratio = std::hypot(toDevice.m11(), toDevice.m12());
+  p.drawImage(QPointF(0, 0), shownImage(qRound(ratio * 100) / 100.0));
+  if (hasFocus() && focusPolicy() != Qt::NoFocus) {
+    // Where the keyboard pointer is, inside a focus frame round the picture.
+    p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    const QPointF at = QPointF(keyboardPointer_) + QPointF(0.5, 0.5);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::white, 3));
+    p.drawEllipse(at, 4, 4);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawEllipse(at, 4, 4);
+  }
+}
+
+void PictureBox::enableKeyboardPointer() {
+  setFocusPolicy(Qt::TabFocus);
+  keyboardPointer_ = QPoint(image_.width() / 2, image_.height() / 2);
+}
+
+void PictureBox::moveKeyboardPointer(QPoint to) {
+  keyboardPointer_ = QPoint(qBound(0, to.x(), image_.width() - 1), qBound(0, to.y(), image_.height() - 1));
+  emit mouseMoved(Qt::NoButton, Qt::NoModifier, static_cast<float>(keyboardPointer_.x()),
+                  static_cast<float>(keyboardPointer_.y()));
+  emit keyboardPointerMoved();
+  update();
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+  if (focusPolicy() == Qt::NoFocus) return QWidget::keyPressEvent(event);
+  const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
+  QPoint by;
+  switch (event->key()) {
+    case Qt::Key_Left: by = {-step, 0}; break;
+    case Qt::Key_Right: by = {step, 0}; break;
+    case Qt::Key_Up: by = {0, -step}; break;
+    case Qt::Key_Down: by = {0, step}; break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (event->isAutoRepeat()) return;
+      emit mousePressed(Qt::LeftButton, Qt::NoModifier, static_cast<float>(keyboardPointer_.x()),
+                        static_cast<float>(keyboardPointer_.y()));
+      return;
+    default:
+      return QWidget::keyPressEvent(event);
+  }
+  moveKeyboardPointer(keyboardPointer_ + by);
+}
+
+void PictureBox::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  // The county under the keyboard pointer is found anew, so that a press
+  // right away picks it and not the one the mouse left marked.
+  if (focusPolicy() != Qt::NoFocus) moveKeyboardPointer(keyboardPointer_);
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  emit keyboardPointerLeft();
+  update();
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {
   const QPointF at = event->position();
+  keyboardPointer_ = QPoint(qBound(0, qRound(at.x()), image_.width() - 1),
+                            qBound(0, qRound(at.y()), image_.height() - 1));
   emit mouseMoved(event->buttons(), event->modifiers(), static_cast<float>(at.x()),
                   static_cast<float>(at.y()));
+  if (hasFocus()) update();
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
@@ -88,36 +177,60 @@ QPen PenOf(const CanvasPen& pen) {
 
 }  // namespace
 
-void PictureBox::RenderDot(CanvasPoint centre, const CanvasPen& pen, CanvasPoint) {
-  QPainter p(&image_);
-  const double w = qMax(1, pen.DrawWidth);
-  p.fillRect(QRectF(centre.X - w / 2, centre.Y - w / 2, w, w), ToQColor(pen.ForeColour));
+void PictureBox::paint(QImage& target, const Drawing& d) {
+  QPainter p(&target);
+  switch (d.What) {
+    case Drawing::Kind::Dot: {
+      const double w = qMax(1, d.Pen.DrawWidth);
+      p.fillRect(QRectF(d.From.X - w / 2, d.From.Y - w / 2, w, w), ToQColor(d.Pen.ForeColour));
+      break;
+    }
+    case Drawing::Kind::Line:
+      p.setRenderHint(QPainter::Antialiasing, d.Pen.DrawWidth > 1);
+      p.setPen(PenOf(d.Pen));
+      // Pixel (i, j) covers [i, i + 1) x [j, j + 1): a line through pixel
+      // positions runs through the pixels' centres.
+      p.drawLine(QPointF(d.From.X + 0.5, d.From.Y + 0.5), QPointF(d.To.X + 0.5, d.To.Y + 0.5));
+      break;
+    case Drawing::Kind::Text: {
+      p.setRenderHint(QPainter::TextAntialiasing);
+      p.setPen(ToQColor(d.Pen.ForeColour));
+      p.setFont(d.Font);
+      p.translate(d.From.X, d.From.Y);
+      // The escapement turns the text counter-clockwise about its top-left corner.
+      if (d.Escapement != 0) p.rotate(-d.Escapement / 10.0);
+      const QFontMetricsF fm(p.font());
+      p.drawText(QPointF(0, fm.ascent()), d.Text);
+      break;
+    }
+  }
+}
+
+void PictureBox::draw(const Drawing& drawing) {
+  paint(image_, drawing);
+  if (!shown_.isNull()) paint(shown_, drawing);
+  drawings_.push_back(drawing);
   update();
+}
+
+void PictureBox::RenderDot(CanvasPoint centre, const CanvasPen& pen, CanvasPoint) {
+  draw({Drawing::Kind::Dot, centre, centre, pen, {}, {}});
 }
 
 void PictureBox::RenderLine(CanvasPoint from, CanvasPoint to, const CanvasPen& pen, CanvasPoint,
                             CanvasPoint) {
-  QPainter p(&image_);
-  p.setRenderHint(QPainter::Antialiasing, pen.DrawWidth > 1);
-  p.setPen(PenOf(pen));
-  // Pixel (i, j) covers [i, i + 1) x [j, j + 1): a line through pixel positions
-  // runs through the pixels' centres.
-  p.drawLine(QPointF(from.X + 0.5, from.Y + 0.5), QPointF(to.X + 0.5, to.Y + 0.5));
-  update();
+  draw({Drawing::Kind::Line, from, to, pen, {}, {}});
 }
 
 void PictureBox::RenderText(CanvasPoint topLeft, std::string_view text,
                             const std::optional<CanvasFont>& font, Colour colour, CanvasPoint) {
-  QPainter p(&image_);
-  p.setRenderHint(QPainter::TextAntialiasing);
-  p.setPen(ToQColor(colour));
-  p.setFont(font ? ToQFont(*font) : this->font());
-  p.translate(topLeft.X, topLeft.Y);
-  // The escapement turns the text counter-clockwise about its top-left corner.
-  if (font && font->Escapement != 0) p.rotate(-font->Escapement / 10.0);
-  const QFontMetricsF fm(p.font());
-  p.drawText(QPointF(0, fm.ascent()), Q(text));
-  update();
+  // The picture's own font is the window's, as its style sheet sets it, even
+  // before the window is first shown.
+  ensurePolished();
+  CanvasPen pen;
+  pen.ForeColour = colour;
+  draw({Drawing::Kind::Text, topLeft, topLeft, pen, Q(text), font ? ToQFont(*font) : this->font(),
+        font ? font->Escapement : 0});
 }
 
 }  // namespace waterway::ui

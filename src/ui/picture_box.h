@@ -2,9 +2,17 @@
 // A picture control with a persistent image: the core draws into it through
 // the canvas interface, and every repaint shows the image as drawn. Pointer
 // positions are reported in pixels of the image.
+//
+// The image keeps its size in pixels whatever the screen: pixel reads, fills
+// and pointer positions all work on it. On a screen with more device pixels
+// than logical ones the picture is shown from a copy drawn at that ratio: the
+// picture given to it scaled up, and every dot, line and text drawn again
+// over it at the finer resolution.
 
 #include <QImage>
+#include <QPoint>
 #include <QWidget>
+#include <vector>
 
 #include "app/canvas.h"
 #include "app/raster.h"
@@ -22,15 +30,31 @@ class PictureBox : public QWidget, public Canvas {
 
   void setPicture(const QImage& picture);  // replaces the image, drawing state stays
   const QImage& image() const { return image_; }
+  // The picture as shown at a device pixel ratio: the image itself at 1,
+  // otherwise the finer copy.
+  QImage shownImage(qreal devicePixelRatio) const;
+
+  // The picture takes the focus with Tab; the arrow keys then move a pointer
+  // of its own one pixel (ten with Shift), reported as pointer moves, and
+  // Space or Return presses the left button there.
+  void enableKeyboardPointer();
+  QPoint keyboardPointer() const { return keyboardPointer_; }
 
  signals:
   void mouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, float x, float y);
   void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers shift, float x, float y);
+  // The keyboard pointer moved, after its pointer move was reported.
+  void keyboardPointerMoved();
+  // The focus left the picture.
+  void keyboardPointerLeft();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
   void RenderDot(CanvasPoint centre, const CanvasPen& pen, CanvasPoint at) override;
   void RenderLine(CanvasPoint from, CanvasPoint to, const CanvasPen& pen, CanvasPoint atFrom,
@@ -39,7 +63,24 @@ class PictureBox : public QWidget, public Canvas {
                   const std::optional<CanvasFont>& font, Colour colour, CanvasPoint at) override;
 
  private:
+  // One dot, line or text, in pixels of the image.
+  struct Drawing {
+    enum class Kind { Dot, Line, Text } What;
+    CanvasPoint From, To;
+    CanvasPen Pen;
+    QString Text;
+    QFont Font;
+    int Escapement = 0;  // tenths of a degree, counter-clockwise
+  };
+  void draw(const Drawing& drawing);
+  static void paint(QImage& target, const Drawing& drawing);
+  void moveKeyboardPointer(QPoint to);
+
   QImage image_;
+  QImage picture_;                 // what the drawings lie on
+  std::vector<Drawing> drawings_;  // in order, since the picture was set
+  mutable QImage shown_;           // the finer copy, at shown_.devicePixelRatio()
+  QPoint keyboardPointer_;
 };
 
 QColor ToQColor(Colour colour);

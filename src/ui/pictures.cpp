@@ -1,7 +1,9 @@
 #include "pictures.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QtMath>
 
 // The pictures are compiled into the static UI library, which registers them
 // only when asked to.
@@ -9,10 +11,42 @@ static void RegisterPictures() { Q_INIT_RESOURCE(resources); }
 
 namespace waterway::ui {
 
-QPixmap CrossSectionPicture() {
+namespace {
+
+constexpr int kCrossSectionWidth = 180, kCrossSectionHeight = 87;  // pixels as laid out
+
+}  // namespace
+
+QPixmap CrossSectionPicture(qreal devicePixelRatio) {
   static const bool registered = (RegisterPictures(), true);
   (void)registered;
-  return QPixmap(":/pictures/cross_section.png");
+  const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : qApp->devicePixelRatio();
+  QImage drawn(":/pictures/cross_section.png");  // at a ratio of 2
+  if (ratio != 2)
+    drawn = drawn.scaled(qCeil(kCrossSectionWidth * ratio), qCeil(kCrossSectionHeight * ratio),
+                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  drawn.setDevicePixelRatio(ratio);
+  return QPixmap::fromImage(drawn);
+}
+
+QString CrossSectionName() { return "Cross-section of the parabolic channel"; }
+
+QString CrossSectionDescription() {
+  return "t: top width of the flow; d: center depth of the flow; T: top width with the "
+         "freeboard; D: center depth with the freeboard, D = d + 0.3 ft";
+}
+
+CrossSectionLabel::CrossSectionLabel(QWidget* parent) : QLabel(parent) {
+  setAccessibleName(CrossSectionName());
+  setAccessibleDescription(CrossSectionDescription());
+  setPixmap(CrossSectionPicture(devicePixelRatioF()));
+}
+
+void CrossSectionLabel::paintEvent(QPaintEvent* event) {
+  // The window may have moved to a screen of another ratio since.
+  const qreal ratio = devicePixelRatioF();
+  if (pixmap().devicePixelRatio() != ratio) setPixmap(CrossSectionPicture(ratio));
+  QLabel::paintEvent(event);
 }
 
 void AddChartLabels(QWidget* chart) {

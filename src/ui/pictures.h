@@ -1,6 +1,7 @@
 #pragma once
 // The pictures of the windows.
 
+#include <QLabel>
 #include <QPixmap>
 
 class QWidget;
@@ -8,8 +9,24 @@ class QWidget;
 namespace waterway::ui {
 
 // The cross-section of the parabolic channel with t, d, T, D and the 0.3 ft
-// freeboard (about 180 x 87 pixels), shown on page 2 and in the summary.
-QPixmap CrossSectionPicture();
+// freeboard, 180 x 87 pixels as laid out, for a screen of the given device
+// pixel ratio (by default the highest of the screens). It is drawn at twice
+// that size: at a ratio of 2 shown as drawn, at others scaled smoothly.
+QPixmap CrossSectionPicture(qreal devicePixelRatio = 0);
+
+// What the cross-section shows, for screen readers.
+QString CrossSectionName();
+QString CrossSectionDescription();
+
+// The cross-section picture, which takes the pixel ratio of the screen it is
+// on each time it is painted.
+class CrossSectionLabel : public QLabel {
+ public:
+  explicit CrossSectionLabel(QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
 
 // The fixed labels placed on the chart picture: the class letters next to their
 // curves, the horizontal axis title and the superscript 2 of its unit.

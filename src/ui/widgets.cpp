@@ -1,5 +1,8 @@
 #include "widgets.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QGroupBox>
@@ -8,6 +11,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QFont>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace waterway::ui {
@@ -21,6 +25,15 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
   button->setGeometry(geometry);
+  // Return on the focused button presses it, as Space does.
+  button->setAutoDefault(true);
+  return button;
+}
+
+QPushButton* MakeClosingButton(QWidget* parent, const QString& name, const QString& caption,
+                               const QRect& geometry) {
+  QPushButton* button = MakeButton(parent, name, caption, geometry);
+  button->setAutoDefault(false);
   return button;
 }
 
@@ -45,6 +58,45 @@ void SetBold(QWidget* w) {
   w->setFont(f);
 }
 
+
+void SetCaption(QLabel* label, QWidget* field) {
+  label->setBuddy(field);
+  field->setAccessibleName(label->text().trimmed());
+}
+
+namespace {
+
+bool IsReturn(const QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const int key = static_cast<const QKeyEvent*>(event)->key();
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+class ReturnPresses : public QObject {
+ public:
+  explicit ReturnPresses(QAbstractButton* button) : QObject(button), button_(button) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (!IsReturn(event)) return false;
+    if (button_->isEnabled()) button_->click();
+    return true;
+  }
+
+ private:
+  QAbstractButton* button_;
+};
+
+}  // namespace
+
+void PressOnReturn(std::initializer_list<QWidget*> fields, QAbstractButton* button) {
+  auto* filter = new ReturnPresses(button);
+  for (QWidget* field : fields) field->installEventFilter(filter);
+}
+
+void SetTabOrder(const std::vector<QWidget*>& chain) {
+  for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry,
                   Qt::Alignment alignment) {
@@ -85,19 +137,70 @@ void WrappingOption::paintEvent(QPaintEvent*) {
 
 bool WrappingOption::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
+namespace {
+
+// What a screen reader learns of a list: on some desktops Qt names a list by
+// the text it shows, so a list would be called "Bermuda grass"; this one is
+// called by its accessible name and shows its text as its value.
+class ListComboAccessible : public QAccessibleWidget {
+ public:
+  explicit ListComboAccessible(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return combo()->currentText();
+    if (t == QAccessible::Name && !combo()->accessibleName().isEmpty()) return combo()->accessibleName();
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.expandable = true;
+    s.expanded = combo()->view()->isVisible();
+    return s;
+  }
+  // The items are reached through the opened list, which is a window of its own.
+  int childCount() const override { return 0; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QStringList actionNames() const override { return {showMenuAction()}; }
+  void doAction(const QString& action) override {
+    if (action == showMenuAction() || action == pressAction()) combo()->showPopup();
+  }
+
+ private:
+  QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+};
+
+QAccessibleInterface* ListComboAccessibleFactory(const QString&, QObject* object) {
+  if (auto* combo = dynamic_cast<ListCombo*>(object)) return new ListComboAccessible(combo);
+  return nullptr;
+}
+
+}  // namespace
+
 ListCombo::ListCombo(QWidget* parent, const QString& name, const QRect& geometry,
                      const QStringList& items, const QString& text)
     : QComboBox(parent) {
+  static const bool factoryInstalled = (QAccessible::installFactory(ListComboAccessibleFactory), true);
+  (void)factoryInstalled;
   setObjectName(name);
   setGeometry(geometry);
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
   lineEdit()->setReadOnly(true);
   lineEdit()->installEventFilter(this);
+  // An editable list picks the item of its shown text when Return is pressed
+  // or the focus leaves it; here only the user's choice in the list picks.
+  disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+  disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
   addItems(items);
   setCurrentIndex(-1);
   setEditText(text);
   lineEdit()->setCursorPosition(0);
+  // A text longer than the list is wide shows whole as its tooltip.
+  connect(this, &QComboBox::currentTextChanged, this, [this](const QString& shown) {
+    const bool fits = fontMetrics().horizontalAdvance(shown) <= lineEdit()->contentsRect().width() - 4;
+    setToolTip(fits ? QString() : shown);
+  });
 }
 
 void ListCombo::setShownText(const QString& text) {
@@ -119,6 +222,23 @@ bool ListCombo::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return QComboBox::eventFilter(watched, event);
+}
+
+void ListCombo::showPopup() {
+  view()->setAccessibleName(accessibleName());  // the opened list is called as the list
+  // The opened list is wide enough for its longest item, however narrow the
+  // list is laid out.
+  const int frame = 2 * view()->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  view()->setMinimumWidth(qMax(width(), view()->sizeHintForColumn(0) + frame));
+  QComboBox::showPopup();
+}
+
+void ListCombo::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    event->ignore();
+    return;
+  }
+  QComboBox::keyPressEvent(event);
 }
 
 }  // namespace waterway::ui

@@ -8,10 +8,13 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include <QRadioButton>
 
+class QAbstractButton;
 class QButtonGroup;
 class QGroupBox;
 class QPushButton;
@@ -39,6 +42,9 @@ QString Indexed(const char* name, int index);
 
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
                         const QRect& geometry);
+// A button that closes the wizard: Space or a click presses it, Return never does.
+QPushButton* MakeClosingButton(QWidget* parent, const QString& name, const QString& caption,
+                               const QRect& geometry);
 QRadioButton* MakeOption(QWidget* parent, QButtonGroup* group, const QString& name,
                          const QString& caption, const QRect& geometry);
 // A frame; an empty caption gives a frame without caption.
@@ -48,6 +54,17 @@ void SetBold(QWidget* widget);
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry,
                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+
+// The label that stands for a field: it becomes the field's buddy, and its
+// text, without the blanks around it, names the field for screen readers.
+void SetCaption(QLabel* label, QWidget* field);
+
+// Return or Enter in any of the fields presses the button, when the button is
+// enabled; otherwise the key does nothing there.
+void PressOnReturn(std::initializer_list<QWidget*> fields, QAbstractButton* button);
+
+// A window's Tab order: each widget follows the one before it.
+void SetTabOrder(const std::vector<QWidget*>& chain);
 
 // A text box with centred text.
 QLineEdit* MakeField(QWidget* parent, const QString& name, const QRect& geometry,
@@ -76,9 +93,13 @@ class ListCombo : public QComboBox {
   void setShownText(const QString& text);
   // Selects an item by position (-1: nothing) and shows its text.
   void selectIndex(int index);
+  void showPopup() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Return and Enter neither pick an item nor change the shown text; a page
+  // may give them a meaning of its own.
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace waterway::ui
