@@ -6,7 +6,8 @@
 #  2. cpack makes the .deb from build/;
 #  3. a fresh Debian 12 made by debootstrap installs it with `apt install ./file.deb`,
 #     the installed wizard starts there under Xvfb, its database chooser opens
-#     in /usr/share/waterway/database, and Open there loads the sample soils.
+#     in /usr/share/waterway/database, Open there loads the sample soils, and
+#     the map on the next page takes its cursor from there.
 # WATERWAY_CHECK_KEEP=1 keeps the scratch directory; DEBIAN_MIRROR overrides the
 # mirror taken from apt's sources.
 set -euo pipefail
@@ -126,6 +127,12 @@ pid=$(xdotool getwindowpid "$chooser")
 xdotool windowfocus --sync "$chooser" key Return
 wizard=$(wait_window "Runoff Curve Number" 30) || { echo "no wizard after Open"; exit 1; }
 echo "window: Runoff Curve Number"
+# Next > (window coordinates: no window manager, no frame), then the pointer
+# over Champaign on the map (map pixel 200, 182), which reads the map's cursor file.
+xdotool mousemove --window "$wizard" 307 549 click 1
+wait_window "Peak Flow" 10 >/dev/null || { echo "Next did not show the peak flow page"; exit 1; }
+echo "window: Peak Flow"
+for x in 206 208 210; do xdotool mousemove --window "$wizard" "$x" 190; sleep 0.3; done
 sleep 1
 kill -0 "$pid" || { echo "the wizard did not stay up"; exit 1; }
 echo "the wizard is running"
@@ -134,7 +141,8 @@ wait
 EOF
 chmod +x "$root/tmp/start-wizard.sh"
 in_root xvfb-run -a -s "-screen 0 1280x1024x24" /tmp/start-wizard.sh
-# The chooser listed the installed sample database, and Open read its soil files.
+# The chooser listed the installed sample database, Open read its soil files,
+# and the pointer over a county its cursor file.
 trace=$root/tmp/waterway.trace
 grep -E 'openat\(.*"/usr/share/waterway/database", .*O_DIRECTORY.*= [0-9]+' "$trace" >/dev/null ||
   { echo "the chooser did not open in /usr/share/waterway/database"; exit 1; }
