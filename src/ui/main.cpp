@@ -11,6 +11,8 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setApplicationName("Waterway Designer");
+  // Ties the windows to the installed desktop entry and its icon.
+  QGuiApplication::setDesktopFileName("org.waterwaydesigner.WaterwayDesigner");
   waterway::ui::QtDialogs dialogs;
   auto* wizard = new waterway::ui::frmWizardGW(dialogs, waterway::ui::SampleDatabaseDirectory());
   wizard->setAttribute(Qt::WA_DeleteOnClose);
