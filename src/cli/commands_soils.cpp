@@ -50,7 +50,14 @@ int Soils(const Args& a, Json& out) {
   last.set("nameTree", Json::String(trees.NameTree.Nodes.back().Key));
   last.set("numberTree", Json::String(trees.NumberTree.Nodes.back().Key));
   out.set("lastNode", std::move(last));
-  return 0;
+  // A soil file that is there but was not read fails the command, with the
+  // wizard's message; the trees are those of the texture classes.
+  std::string problems;
+  for (const SoilTree* tree : {&trees.NameTree, &trees.NumberTree})
+    if (tree->FileProblem) problems += (problems.empty() ? "" : " ") + std::string(tree->FileProblem->Text);
+  if (problems.empty()) return 0;
+  out.set("error", Json::String(problems));
+  return 1;
 }
 
 int SelectSoil(const Args& a, Json& out) {

@@ -125,8 +125,11 @@ void CurveNumberPage::scrollToLast(QTreeWidget* tree) {
   tree->scrollToItem(last);
 }
 
-void CurveNumberPage::LoadSoilTrees(const std::string& DataPath) {
+void CurveNumberPage::LoadSoilTrees(const std::string& DataPath, Dialogs& dialogs) {
   *soilTrees_ = waterway::LoadSoilTrees(DataPath);
+  for (const SoilTree* tree : {&soilTrees_->NameTree, &soilTrees_->NumberTree})
+    if (tree->FileProblem)
+      dialogs.showError(this, Q(tree->FileProblem->Title), Q(tree->FileProblem->Text));
   seriesTree();
   numberTree();
 }

@@ -26,6 +26,8 @@ struct SoilTrees;
 
 namespace waterway::ui {
 
+class Dialogs;
+
 class CurveNumberPage : public QFrame {
   Q_OBJECT
 
@@ -33,8 +35,9 @@ class CurveNumberPage : public QFrame {
   explicit CurveNumberPage(QWidget* parent);
   ~CurveNumberPage() override;
 
-  // Builds both trees from the soil files of the database directory.
-  void LoadSoilTrees(const std::string& DataPath);
+  // Builds both trees from the soil files of the database directory; a soil
+  // file that is there but was not read is told through `dialogs`.
+  void LoadSoilTrees(const std::string& DataPath, Dialogs& dialogs);
 
   QPushButton* exitButton() const { return cmdExit_; }
   QString curveNumberText() const;

@@ -79,7 +79,7 @@ void frmWizardGW::Form_Load() {
   // The window's close command is taken away by its window flags and by
   // closeEvent; page 0 is already shown with the caption and buttons of step 0.
   state_.CurrentStep = 0;
-  page0_->LoadSoilTrees(state_.DataPath);
+  page0_->LoadSoilTrees(state_.DataPath, dialogs_);
   if (!page1_->InitRainfallMap(state_.DataPath)) {
     backgroundText_ = Q(kNotInvertibleText);
     update();

@@ -1,8 +1,12 @@
 #include "soils/soil_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
+#include <cerrno>
+#include <iterator>
 
 #include "app/numeric.h"
 #include "soils/characters.h"
@@ -122,17 +126,93 @@ std::vector<SoilRecord> ReadSoilRecords(std::string_view bytes) {
   return records;
 }
 
+namespace {
+
+// The messages name the file, as the soil files are named in the database
+// directory; a file of another name is "The soil file".
+struct ProblemTexts {
+  std::string_view FileName;
+  UserMessage NotRegular, TooLarge;
+};
+
+constexpr ProblemTexts kProblemTexts[] = {
+    {"soilnameg.csv",
+     {kWarningTitle,
+      "soilnameg.csv in the database directory is not a regular file and was not read. "
+      "The soil texture classes are shown instead of the soil series."},
+     {kWarningTitle,
+      "soilnameg.csv in the database directory is larger than 128 MB and was not read. "
+      "The soil texture classes are shown instead of the soil series."}},
+    {"soilnog.csv",
+     {kWarningTitle,
+      "soilnog.csv in the database directory is not a regular file and was not read. "
+      "The soil texture classes are shown instead of the soil numbers."},
+     {kWarningTitle,
+      "soilnog.csv in the database directory is larger than 128 MB and was not read. "
+      "The soil texture classes are shown instead of the soil numbers."}},
+    {"",
+     {kWarningTitle, "The soil file is not a regular file and was not read."},
+     {kWarningTitle, "The soil file is larger than 128 MB and was not read."}},
+};
+
+const ProblemTexts& ProblemTextsFor(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  for (const auto& texts : kProblemTexts)
+    if (texts.FileName == name) return texts;
+  return kProblemTexts[std::size(kProblemTexts) - 1];
+}
+
+SoilFile NotRead(const UserMessage& why) { return SoilFile{false, {}, why}; }
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
 SoilFile ReadSoilFile(const std::string& path) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return {};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
+  const ProblemTexts& problems = ProblemTextsFor(path);
+  // Looked at before opening, so that no device is opened at all; a missing
+  // or inaccessible file is one that cannot be opened.
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0) return {};
+  if (!S_ISREG(info.st_mode)) return NotRead(problems.NotRegular);
+  if (static_cast<std::uint64_t>(info.st_size) > kMaxSoilFileBytes) return NotRead(problems.TooLarge);
+  // Opened without waiting, and looked at again: the name may have been
+  // replaced by a FIFO in between.
+  const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() < 0) return {};
+  if (::fstat(fd.get(), &info) != 0) return {};
+  if (!S_ISREG(info.st_mode)) return NotRead(problems.NotRegular);
+  if (static_cast<std::uint64_t>(info.st_size) > kMaxSoilFileBytes) return NotRead(problems.TooLarge);
+  // Read to its end, but never past the limit: a file may grow while it is
+  // read, and some report no size at all.
   std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(info.st_size));
   char chunk[1 << 16];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
-    bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
-  if (in.bad()) return {};
-  return SoilFile{true, ReadSoilRecords(bytes)};
+  for (;;) {
+    const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return {};
+    }
+    if (bytes.size() + static_cast<std::size_t>(n) > kMaxSoilFileBytes)
+      return NotRead(problems.TooLarge);
+    bytes.append(chunk, static_cast<std::size_t>(n));
+  }
+  return SoilFile{true, ReadSoilRecords(bytes), std::nullopt};
 }
 
 const std::vector<SoilRecord>& TextureClassTable(TextureClassOrder order) {

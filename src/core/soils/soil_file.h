@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/user_message.h"
+
 namespace waterway {
 
 struct SoilRecord {
@@ -27,15 +29,26 @@ struct SoilRecord {
 // The factor a soil file writes for a soil with no factor recorded.
 inline constexpr float kNoErodibilityFactor = 9999.0f;
 
-// What reading one soil file gives. SoilFileOpened is false only when the file
-// could not be opened; the caller then uses TextureClassTable. An empty file
-// opens fine and has no records.
+// What reading one soil file gives. SoilFileOpened is false when the file
+// could not be opened or was not read; the caller then uses TextureClassTable.
+// An empty file opens fine and has no records.
 struct SoilFile {
   bool SoilFileOpened = false;
   std::vector<SoilRecord> Records;
+  // Why a file that is there was not read (not a regular file, or larger than
+  // kMaxSoilFileBytes); none when it was read or is missing.
+  std::optional<UserMessage> Problem = std::nullopt;
 };
 
-// Reads the soil file at `path`. Not being able to open it is no error.
+// The largest soil file read, in bytes: far above any real database (Illinois
+// has a few thousand map units, a file of some hundred kilobytes), and a
+// bound on the memory that reading a file can take.
+inline constexpr std::uint64_t kMaxSoilFileBytes = std::uint64_t{128} << 20;
+
+// Reads the soil file at `path`. Not being able to open it is no error. Only
+// a regular file is opened, and without waiting (a FIFO or a device would
+// block or never end); anything else, and a file larger than
+// kMaxSoilFileBytes, is not read, and Problem says so in words naming the file.
 SoilFile ReadSoilFile(const std::string& path);
 
 // The records of a soil file's bytes, in file order.

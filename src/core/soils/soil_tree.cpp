@@ -125,7 +125,9 @@ SoilTree seriesTree(SoilFile nameFile) {
   } else {
     for (const auto& record : TextureClassTable(TextureClassOrder::Name)) builder.Nametree(record);
   }
-  return std::move(builder.tree).Finish(nameFile.SoilFileOpened);
+  SoilTree tree = std::move(builder.tree).Finish(nameFile.SoilFileOpened);
+  tree.FileProblem = nameFile.Problem;
+  return tree;
 }
 
 SoilTree numberTree(SoilFile numberFile) {
@@ -136,7 +138,9 @@ SoilTree numberTree(SoilFile numberFile) {
     for (const auto& record : TextureClassTable(TextureClassOrder::Number))
       builder.NUMtree(record);
   }
-  return std::move(builder.tree).Finish(numberFile.SoilFileOpened);
+  SoilTree tree = std::move(builder.tree).Finish(numberFile.SoilFileOpened);
+  tree.FileProblem = numberFile.Problem;
+  return tree;
 }
 
 std::string_view SeriesTitle(const SoilTree& nameTree) {

@@ -27,6 +27,7 @@ struct SoilNode {
 struct SoilTree {
   std::vector<SoilNode> Nodes;  // in the order added; Nodes.back() is the last node added
   bool SoilFileOpened = false;  // false: built from TextureClassTable
+  std::optional<UserMessage> FileProblem;  // why its file was there but not read
 };
 
 // Captions of Label2 above the trees, and of the two tabs of sstOrder.

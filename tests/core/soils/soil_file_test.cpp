@@ -2,7 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <future>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -108,6 +117,80 @@ TEST(ReadSoilFile, OnlyAFileThatCannotBeOpenedFallsBack) {
   auto names = ReadSoilFile(soils + "/names-only/soilnameg.csv");
   EXPECT_TRUE(names.SoilFileOpened);
   EXPECT_EQ(names.Records.size(), 3u);
+}
+
+// A scratch directory of its own for each test, removed afterwards.
+class SoilFileOnDisk : public testing::Test {
+ protected:
+  void SetUp() override {
+    char name[] = "/tmp/waterway-soils-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    dir_ = name;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::string path(const char* name) const { return dir_ + "/" + name; }
+
+  std::string dir_;
+};
+
+// A FIFO in place of a soil file once blocked start-up for ever: opening it
+// waited for a writer. If the reader waits, the test opens the writing end
+// itself so that the reader comes back and the test can fail instead of hang.
+TEST_F(SoilFileOnDisk, AFifoIsNotOpenedAndDoesNotBlock) {
+  const std::string fifo = path("soilnameg.csv");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  auto reading = std::async(std::launch::async, [&] { return ReadSoilFile(fifo); });
+  if (reading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    ADD_FAILURE() << "reading a FIFO blocks";
+    const int writer = open(fifo.c_str(), O_WRONLY);
+    if (writer >= 0) close(writer);
+  }
+  const SoilFile file = reading.get();
+  EXPECT_FALSE(file.SoilFileOpened);
+  ASSERT_TRUE(file.Problem.has_value());
+  EXPECT_EQ(file.Problem->Title, "Warning");
+  EXPECT_EQ(file.Problem->Text,
+            "soilnameg.csv in the database directory is not a regular file and was not read. "
+            "The soil texture classes are shown instead of the soil series.");
+}
+
+// A soil file linked to /dev/zero once grew until the process died.
+TEST_F(SoilFileOnDisk, WhatIsNoRegularFileIsNotRead) {
+  const std::string device = path("soilnog.csv");
+  ASSERT_EQ(symlink("/dev/zero", device.c_str()), 0);
+  const SoilFile zero = ReadSoilFile(device);
+  EXPECT_FALSE(zero.SoilFileOpened);
+  ASSERT_TRUE(zero.Problem.has_value());
+  EXPECT_EQ(zero.Problem->Text,
+            "soilnog.csv in the database directory is not a regular file and was not read. "
+            "The soil texture classes are shown instead of the soil numbers.");
+  std::filesystem::create_directory(path("soilnameg.csv"));
+  EXPECT_TRUE(ReadSoilFile(path("soilnameg.csv")).Problem.has_value());
+  // Missing files and dangling links are files that cannot be opened: no message.
+  ASSERT_EQ(symlink("no-such-file", path("dangling.csv").c_str()), 0);
+  for (const char* name : {"missing.csv", "dangling.csv"}) {
+    const SoilFile missing = ReadSoilFile(path(name));
+    EXPECT_FALSE(missing.SoilFileOpened) << name;
+    EXPECT_FALSE(missing.Problem.has_value()) << name;
+  }
+}
+
+// The size is looked at before anything is read: a sparse file takes no room.
+TEST_F(SoilFileOnDisk, AFileLargerThanTheLimitIsNotRead) {
+  const std::string names = path("soilnameg.csv");
+  { std::ofstream(names) << "Loam,110,B,0.34\r\n"; }
+  std::filesystem::resize_file(names, kMaxSoilFileBytes + 1);
+  const SoilFile large = ReadSoilFile(names);
+  EXPECT_FALSE(large.SoilFileOpened);
+  EXPECT_TRUE(large.Records.empty());
+  ASSERT_TRUE(large.Problem.has_value());
+  EXPECT_EQ(large.Problem->Text,
+            "soilnameg.csv in the database directory is larger than 128 MB and was not read. "
+            "The soil texture classes are shown instead of the soil series.");
+  const std::string other = path("other.csv");
+  std::filesystem::copy_file(names, other);
+  EXPECT_EQ(ReadSoilFile(other).Problem->Text,
+            "The soil file is larger than 128 MB and was not read.");
 }
 
 TEST(TextureClassTable, NumberOrderHoldsTheSameClassesFrom101To118) {
