@@ -1,0 +1,83 @@
+// A soil file's bytes through the file reader and both tree builders: the
+// records read from a file are those read from its bytes; in each tree the
+// keys are unique, every node comes after its parent, and every text is
+// well-formed UTF-8.
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+#include "fuzz_check.h"
+#include "soils/soil_file.h"
+#include "soils/soil_tree.h"
+
+namespace waterway::fuzz {
+namespace {
+
+void CheckRecord(const SoilRecord& r) {
+  FUZZ_CHECK(IsValidUtf8(r.SoilName) && IsValidUtf8(r.HydrologicGroup), "record %d",
+             r.SoilNumber);
+  FUZZ_CHECK(std::isfinite(r.ErodibilityFactor), "record %d", r.SoilNumber);
+}
+
+void CheckTree(const SoilTree& tree, std::size_t records) {
+  FUZZ_CHECK(!tree.Nodes.empty() && tree.Nodes.front().Key == "Root" &&
+                 !tree.Nodes.front().ParentKey,
+             "no root");
+  std::unordered_set<std::string> keys;
+  std::size_t soils = 0;
+  for (const SoilNode& node : tree.Nodes) {
+    FUZZ_CHECK(IsValidUtf8(node.Key) && IsValidUtf8(node.Text), "node %s", node.Key.c_str());
+    FUZZ_CHECK(!node.ParentKey || keys.count(*node.ParentKey) == 1,
+               "node %s before its parent", node.Key.c_str());
+    FUZZ_CHECK(node.ParentKey.has_value() == (node.Kind != SoilNodeKind::Root), "node %s",
+               node.Key.c_str());
+    FUZZ_CHECK(keys.insert(node.Key).second, "key %s twice", node.Key.c_str());
+    FUZZ_CHECK(node.Soil.has_value() == (node.Kind == SoilNodeKind::Soil), "node %s",
+               node.Key.c_str());
+    if (node.Soil) {
+      CheckRecord(*node.Soil);
+      ++soils;
+    }
+  }
+  FUZZ_CHECK(soils <= records, "%zu soils from %zu records", soils, records);
+}
+
+// The bytes as a regular file that has no name, read by its /proc path.
+SoilFile ReadThroughFile(std::string_view bytes) {
+  const int fd = memfd_create("soilnameg.csv", MFD_CLOEXEC);
+  FUZZ_CHECK(fd >= 0, "memfd_create");
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
+    FUZZ_CHECK(n > 0, "write");
+    written += static_cast<std::size_t>(n);
+  }
+  SoilFile file = ReadSoilFile("/proc/self/fd/" + std::to_string(fd));
+  close(fd);
+  return file;
+}
+
+}  // namespace
+}  // namespace waterway::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace waterway;
+  using namespace waterway::fuzz;
+  if (size > (1 << 16)) return 0;
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const std::vector<SoilRecord> records = ReadSoilRecords(bytes);
+  for (const SoilRecord& r : records) CheckRecord(r);
+
+  const SoilFile file = ReadThroughFile(bytes);
+  FUZZ_CHECK(file.SoilFileOpened && file.Records == records, "the file reads otherwise");
+
+  CheckTree(seriesTree(SoilFile{true, records}), records.size());
+  CheckTree(numberTree(SoilFile{true, records}), records.size());
+  return 0;
+}
