@@ -267,6 +267,7 @@ void ChannelPage::cmdOK_Click() {
         return dialogs_.askText(this, Q(question.Prompt), Q(question.Title), Q(question.DefaultText))
             .toStdString();
       });
+  hydraulicRadius_ = design.HydraulicRadius;
   emit channelSized(design.FinishEnabled);
   for (int i = 0; i < 4; ++i) txtResults_[i]->setText(QString::fromStdString(design.Results[i]));
   if (design.Error) dialogs_.showError(this, Q(design.Error->Title), Q(design.Error->Text));

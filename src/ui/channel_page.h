@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "soils/soil_erodibility.h"
@@ -44,6 +45,8 @@ class ChannelPage : public QFrame {
   QString permissibleVelocityText() const;
   QString retardanceText() const;
   std::array<QString, 4> resultTexts() const;
+  // R (ft) of the last OK, when its solver found one.
+  std::optional<float> hydraulicRadius() const { return hydraulicRadius_; }
 
  signals:
   void channelSized(bool finishEnabled);
@@ -60,6 +63,7 @@ class ChannelPage : public QFrame {
   void cmdOK_Click();
 
   Dialogs& dialogs_;
+  std::optional<float> hydraulicRadius_;
   std::function<QString()> peakFlowText_;
 
   QPushButton* cmdExit_ = nullptr;

@@ -10,7 +10,9 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "channel_page.h"
 #include "dialogs.h"
+#include "peak_flow_page.h"
 #include "widgets.h"
 
 namespace waterway::ui {
@@ -83,6 +85,9 @@ DesignRecord CaptureFields(const QWidget& wizard) {
     else if (auto* list = qobject_cast<QComboBox*>(w))
       r.Set(key, ListChoice{list->currentIndex(), list->currentText().toStdString()});
   }
+  if (auto* map = wizard.findChild<PeakFlowPage*>())
+    if (auto pixel = map->pickedPixel()) r.MapPixel = MapClick{pixel->X, pixel->Y};
+  if (auto* channel = wizard.findChild<ChannelPage*>()) r.HydraulicRadius = channel->hydraulicRadius();
   return r;
 }
 

@@ -220,6 +220,7 @@ void PeakFlowPage::picShown_MouseDown(float x, float y) {
   if (auto shown = ShownRainfall(estimate)) txtSoil_->setText(Q(FormatFixed(*shown, 1)));
   picker_->CurrentCounty = picker_->FindMarkedCounty();
   txtLocation_->setText(Q(CountyTable()[picker_->CurrentCounty].CountyName));
+  pickedPixel_ = pixel;
 }
 
 void PeakFlowPage::fraStep_MouseMove() {

@@ -49,6 +49,8 @@ class PeakFlowPage : public QFrame {
   QString curveNumberText() const;
   QString peakFlowText() const;
   const CountyPicker& countyPicker() const { return *picker_; }
+  // The map pixel of the last click that picked a county.
+  std::optional<MapPixel> pickedPixel() const { return pickedPixel_; }
 
  signals:
   void peakFlowCalculated();  // enables Next
@@ -70,6 +72,7 @@ class PeakFlowPage : public QFrame {
   RainfallModel rainfall_;
   std::unique_ptr<CountyPicker> picker_;
   std::optional<QCursor> countyCursor_;  // the cursor file read last
+  std::optional<MapPixel> pickedPixel_;
 
   PictureBox* picShown_ = nullptr;
   QWidget* picHide_ = nullptr;

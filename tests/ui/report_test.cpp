@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
@@ -82,9 +83,20 @@ class ReportTest : public QObject {
     const QString text = PdfText(pdf, pages);
     QCOMPARE(pages, 1);
     for (const char* figure : {"72", "112 cfs", "1.7 h", "8 ft/s", "D", "14 ft", "0.5 ft",
-                               "17 ft", "0.8 ft", "Champaign"})
+                               "17 ft", "0.8 ft", "Champaign", "1.0122 ft", "class D",
+                               "40.40 cfs", "t 13, d 1.6, T 15, D 1.9 ft"})
       QVERIFY2(text.contains(figure), figure);
     QVERIFY(w.dialogs.messages.empty());
+  }
+
+  // The summary says in one line whether the sized section carries the peak flow.
+  void theSummaryShowsTheSectionCheck() {
+    Wizard w(WATERWAY_SAMPLE_DATABASE);
+    Finish(w);
+    auto* line = Summary()->findChild<QLabel*>("lblSectionCheck");
+    QVERIFY(line && !line->isHidden());
+    QCOMPARE(line->text(), QString("Section check: carries at most 40 cfs at 8 ft/s, 36 % of the peak flow"));
+    QCOMPARE(line->palette().color(QPalette::WindowText), QColor(204, 0, 0));
   }
 
   void cancelledDialogsWriteNothing() {
