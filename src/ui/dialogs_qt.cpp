@@ -2,10 +2,21 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSettings>
 
 #include "dialogs.h"
+#include "qt_settings.h"
 
 namespace waterway::ui {
+
+void KeepNoQtSettings() {
+  // Qt's file dialog saves its history, sidebar and view in the user's Qt
+  // settings (~/.config/QtProject.conf) when it closes. The user settings are
+  // sent below /dev/null, where no directory and so no file can be made:
+  // Qt reads nothing there and its writing fails without a sound.
+  for (auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+    QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
+}
 
 void QtDialogs::showError(QWidget* parent, const QString& title, const QString& text) {
   QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
@@ -24,6 +35,7 @@ QString QtDialogs::chooseFileName(QWidget* parent, const QString& title, const Q
                                   const QString& filterPattern) {
   // Qt's own dialog, so that the title, the preset name and the filter show
   // on every desktop; the typed name need not exist.
+  KeepNoQtSettings();
   QFileDialog dialog(parent, title, initialDirectory);
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
   dialog.setOption(QFileDialog::ReadOnly, true);

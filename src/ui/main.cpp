@@ -5,11 +5,13 @@
 #include "design_capture.h"
 #include "dialogs.h"
 #include "frm_wizard_gw.h"
+#include "qt_settings.h"
 #include "sample_database.h"
 
 // waterway [FILE.waterway.json]: the wizard, on a saved design when one is given.
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  waterway::ui::KeepNoQtSettings();
   app.setApplicationName("Waterway Designer");
   // Ties the windows to the installed desktop entry and its icon.
   QGuiApplication::setDesktopFileName("org.waterwaydesigner.WaterwayDesigner");
