@@ -13,6 +13,8 @@
 
 #include <QEvent>
 #include <QHash>
+#include <QKeyEvent>
+#include <QTabBar>
 
 #include "dialogs.h"
 #include "curve_number_page.h"
@@ -52,18 +54,20 @@ CurveNumberPage::CurveNumberPage(QWidget* parent) : QFrame(parent) {
   tvwSoilNo_->setObjectName("tvwSoilNo");
   sstOrder_->addTab(tvwSoilSeries_, Q(kAlphabeticalTab));
   sstOrder_->addTab(tvwSoilNo_, Q(kNumericalTab));
+  Label2_->setBuddy(sstOrder_);
   // A double-click anywhere in a tree, below its nodes too, takes the tree's
-  // selected node.
+  // selected node; so do Return and Enter in the tree.
   for (QTreeWidget* tree : {tvwSoilSeries_, tvwSoilNo_}) {
     tree->viewport()->installEventFilter(this);
     tree->installEventFilter(this);
   }
 
-  cmdExit_ = MakeButton(page, Indexed("cmdExit", 1), "Exit", QRect(kExitX, 8, 89, 25));
+  cmdExit_ = MakeClosingButton(page, Indexed("cmdExit", 1), "Exit", QRect(kExitX, 8, 89, 25));
 
   auto* groupFrame = MakeFrame(page, QString(), QRect(200, 40, 312, 96));
-  MakeLabel(groupFrame, "Hydrologic Soil Group", QRect(10, 12, 150, 22));
+  auto* groupLabel = MakeLabel(groupFrame, "Hydrologic Soil Group", QRect(10, 12, 150, 22));
   txtSG_CN_[0] = MakeField(groupFrame, Indexed("txtSG_CN", 0), QRect(170, 12, 60, 22), "A", true);
+  SetCaption(groupLabel, txtSG_CN_[0]);
   auto* drainage = new QButtonGroup(groupFrame);
   optDCond_[0] = MakeOption(groupFrame, drainage, Indexed("optDCond", 0), Q(kDrainedCondition),
                             QRect(10, 44, 200, 20));
@@ -92,23 +96,54 @@ CurveNumberPage::CurveNumberPage(QWidget* parent) : QFrame(parent) {
                                 QRect(94, 27 + 40 * rows[i], 213, 24), Texts(kConditionLists[i]),
                                 Q(kConditionInitialTexts[i]));
     combo->setEnabled(i == 0);
+    // Named by the land use it qualifies, the option on its row.
+    combo->setAccessibleName(optDescription_[rows[i]]->text());
     connect(combo, &QComboBox::activated, this, [this] { LookupCurveNumber(); });
     cboDescription_[i] = combo;
   }
 
   auto* cnFrame = MakeFrame(page, QString(), QRect(200, 426, 312, 71));
-  MakeLabel(cnFrame, "Runoff Curve Number", QRect(10, 10, 289, 22), Qt::AlignCenter);
+  auto* cnLabel = MakeLabel(cnFrame, "Runoff Curve Number", QRect(10, 10, 289, 22), Qt::AlignCenter);
   txtSG_CN_[1] = MakeField(cnFrame, Indexed("txtSG_CN", 1), QRect(114, 38, 80, 24), "72");
+  SetCaption(cnLabel, txtSG_CN_[1]);
+  nameTrees();
 }
 
 CurveNumberPage::~CurveNumberPage() = default;
 
 QString CurveNumberPage::curveNumberText() const { return txtSG_CN_[1]->text(); }
 
+QWidget* CurveNumberPage::firstInput() const { return sstOrder_->currentWidget(); }
+
+std::vector<QWidget*> CurveNumberPage::tabOrder() const {
+  return {sstOrder_->tabBar(), tvwSoilSeries_,     tvwSoilNo_,         txtSG_CN_[0],
+          optDCond_[0],        optDCond_[1],       optDescription_[0], cboDescription_[0],
+          optDescription_[1],  cboDescription_[1], optDescription_[2], optDescription_[3],
+          cboDescription_[2],  optDescription_[4], optDescription_[5], txtSG_CN_[1],
+          cmdExit_};
+}
+
+// The trees and their tabs are named by the heading over them and the tabs' captions.
+void CurveNumberPage::nameTrees() {
+  const QString heading = Label2_->text();
+  sstOrder_->setAccessibleName(heading);
+  sstOrder_->tabBar()->setAccessibleName(heading);
+  for (int i = 0; i < sstOrder_->count(); ++i)
+    sstOrder_->widget(i)->setAccessibleName(heading + ", " + sstOrder_->tabText(i));
+}
+
 bool CurveNumberPage::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonDblClick) {
     if (watched == tvwSoilSeries_->viewport()) tvwSoilSeries_DblClick();
     if (watched == tvwSoilNo_->viewport()) tvwSoilNo_DblClick();
+  }
+  if (event->type() == QEvent::KeyPress && (watched == tvwSoilSeries_ || watched == tvwSoilNo_)) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      if (watched == tvwSoilSeries_) tvwSoilSeries_DblClick();
+      else tvwSoilNo_DblClick();
+      return true;
+    }
   }
   // The last node is brought into view again when the tree is first shown,
   // with its final size and font.
@@ -158,6 +193,7 @@ void CurveNumberPage::showTree(QTreeWidget* widget, const SoilTree& tree) {
 
 void CurveNumberPage::seriesTree() {
   Label2_->setText(Q(SeriesTitle(soilTrees_->NameTree)));
+  nameTrees();
   showTree(tvwSoilSeries_, soilTrees_->NameTree);
 }
 

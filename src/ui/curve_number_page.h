@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "soils/soil_erodibility.h"
 
@@ -41,6 +42,10 @@ class CurveNumberPage : public QFrame {
 
   QPushButton* exitButton() const { return cmdExit_; }
   QString curveNumberText() const;
+  // Where the focus goes on entering the page (the tree of the tab shown), and
+  // the page's Tab order, Exit last.
+  QWidget* firstInput() const;
+  std::vector<QWidget*> tabOrder() const;
 
  signals:
   // A soil was picked: page 2's soil erodibility follows it, locked or not.
@@ -50,6 +55,7 @@ class CurveNumberPage : public QFrame {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void nameTrees();
   void scrollToLast(QTreeWidget* tree);
   void seriesTree();
   void numberTree();

@@ -48,7 +48,13 @@ frmWizardGW::frmWizardGW(Dialogs& dialogs, QString sampleDatabase, QWidget* pare
   connect(page2_, &ChannelPage::channelSized, this,
           [this](bool finishEnabled) { cmdButton_[3]->setEnabled(finishEnabled); });
   buildNavigation();
+  std::vector<QWidget*> chain;
+  for (const auto& order : {page0_->tabOrder(), page1_->tabOrder(), page2_->tabOrder()})
+    chain.insert(chain.end(), order.begin(), order.end());
+  chain.insert(chain.end(), cmdButton_.begin(), cmdButton_.end());
+  SetTabOrder(chain);
   fraStep_[0]->show();
+  page0_->firstInput()->setFocus(Qt::TabFocusReason);
 }
 
 frmWizardGW::~frmWizardGW() = default;
@@ -60,7 +66,9 @@ void frmWizardGW::buildNavigation() {
   const char* captions[] = {"Cancel", "< &Back", "&Next >", "&Finish"};
   const int xs[] = {8, 168, 263, kExitX};
   for (int i = 0; i < 4; ++i) {
-    cmdButton_[i] = MakeButton(this, Indexed("cmdButton", i), captions[i], QRect(xs[i], y, 89, 25));
+    const QRect geometry(xs[i], y, 89, 25);
+    cmdButton_[i] = i == 0 ? MakeClosingButton(this, Indexed("cmdButton", i), captions[i], geometry)
+                           : MakeButton(this, Indexed("cmdButton", i), captions[i], geometry);
     connect(cmdButton_[i], &QPushButton::clicked, this, [this, i] { cmdButton_Click(i); });
   }
   cmdButton_[1]->setEnabled(false);
@@ -122,6 +130,11 @@ void frmWizardGW::ShowStep(std::int16_t step) {
     default:
       break;
   }
+  // The focus goes to the page's first input, as if tabbed there: a field's
+  // text is selected, so typing replaces it.
+  const std::array<QWidget*, 3> firstInputs = {page0_->firstInput(), page1_->firstInput(),
+                                               page2_->firstInput()};
+  if (step >= 0 && step < 3) firstInputs[step]->setFocus(Qt::TabFocusReason);
 }
 
 void frmWizardGW::cmdButton_Click(int index) {
@@ -156,6 +169,13 @@ void frmWizardGW::cmdExit_Click(int) { closeWizard(); }
 void frmWizardGW::closeWizard() {
   closingAllowed_ = true;
   close();
+}
+
+void frmWizardGW::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // The focus is shown from the start, not only after the first Tab (showing
+  // a window clears this).
+  setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void frmWizardGW::closeEvent(QCloseEvent* event) {

@@ -47,6 +47,7 @@ class frmWizardGW : public QWidget {
   frmResults* resultsWindow() const;
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;

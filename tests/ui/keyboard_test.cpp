@@ -1,0 +1,396 @@
+// The wizard by keyboard alone: picking a soil, the focus on each page, Tab,
+// Return and Escape, and the county map's own pointer.
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "frm_results.h"
+#include "picture_box.h"
+#include "test_support.h"
+
+using namespace waterway::ui;
+using namespace waterway::ui::test;
+
+class KeyboardTest : public QObject {
+  Q_OBJECT
+
+  // A wizard whose window has the keyboard, as after start-up on a desktop.
+  static std::unique_ptr<Wizard> Active(const QString& database = WATERWAY_SAMPLE_DATABASE) {
+    auto w = std::make_unique<Wizard>(database);
+    w->window->activateWindow();
+    if (!QTest::qWaitForWindowActive(w->window.get())) qFatal("the wizard did not become active");
+    return w;
+  }
+  static QWidget* focused() { return QApplication::focusWidget(); }
+  static QString focusedName() { return focused() ? focused()->objectName() : QString("nothing"); }
+  static void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(focused(), k, modifiers);
+  }
+  // Tabs on until the named control has the focus.
+  static bool tabTo(const QString& name) {
+    for (int i = 0; i < 40 && focusedName() != name; ++i) key(Qt::Key_Tab);
+    return focusedName() == name;
+  }
+  // Moves through the tree with the arrow keys, opening groups on the way,
+  // until the node of that text is the current one.
+  static bool arrowTo(QTreeWidget* tree, const QString& text) {
+    const auto found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    if (found.isEmpty()) return false;
+    for (int i = 0; i < 400 && tree->currentItem() != found.first(); ++i) {
+      QTreeWidgetItem* current = tree->currentItem();
+      bool above = false;
+      for (auto* p = found.first()->parent(); p; p = p->parent()) above = above || p == current;
+      key(above && !current->isExpanded() ? Qt::Key_Right : Qt::Key_Down);
+    }
+    return tree->currentItem() == found.first();
+  }
+  // Moves the map's keyboard pointer with the arrow keys, by tens with Shift.
+  static void arrowTo(PictureBox* map, QPoint target) {
+    for (int i = 0; i < 200 && map->keyboardPointer() != target; ++i) {
+      const QPoint d = target - map->keyboardPointer();
+      const Qt::Key k = d.x() > 0 ? Qt::Key_Right : d.x() < 0 ? Qt::Key_Left : d.y() > 0 ? Qt::Key_Down : Qt::Key_Up;
+      const int along = std::abs(d.x() != 0 ? d.x() : d.y());
+      key(k, along >= 10 ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+  }
+  static int shownPage(const Wizard& w) {
+    for (int i = 0; i < 3; ++i)
+      if (w.find<QFrame>(QString("fraStep(%1)").arg(i))->isVisible()) return i;
+    return -1;
+  }
+  static bool crosshairShown(const Wizard& w) {
+    return w.find<QWidget>("LinX")->isVisible() && w.find<QWidget>("LinY")->isVisible() &&
+           w.find<QWidget>("lblXY")->isVisible();
+  }
+  static QStringList fieldTexts(const Wizard& w) {
+    QStringList texts;
+    for (auto* f : w.window->findChildren<QLineEdit*>()) texts << f->objectName() + "=" + f->text();
+    return texts;
+  }
+
+ private slots:
+  // Start-up to summary with keys only, the map click at (200, 182) included.
+  void theTypicalRunWithKeysOnly() {
+    auto w = Active();
+    QCOMPARE(focusedName(), QString("tvwSoilSeries"));
+    key(Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(shownPage(*w), 1);  // an access key clicks as the button is let go, a moment later
+    QCOMPARE(focusedName(), QString("txtPFP(0)"));
+    QCOMPARE(w->text("txtPFP(2)"), QString("72"));
+
+    QVERIFY(tabTo("picShown"));
+    auto* map = w->find<PictureBox>("picShown");
+    arrowTo(map, {200, 182});
+    QCOMPARE(map->keyboardPointer(), QPoint(200, 182));
+    QVERIFY(crosshairShown(*w));
+    QCOMPARE(w->find<QLabel>("lblXY")->text(), QString("Champaign"));
+    w->type("txtLocation", "x");
+    w->type("txtSoil", "x");
+    key(Qt::Key_Space);
+    QCOMPARE(w->text("txtLocation"), QString("Champaign"));
+    QCOMPARE(w->text("txtSoil"), QString("4.4"));
+    QVERIFY(w->dialogs.messages.empty());
+
+    QVERIFY(tabTo("txtSoil"));
+    key(Qt::Key_Return);  // presses OK
+    QCOMPARE(w->text("txtPFP(4)"), QString("1.7"));
+    QCOMPARE(w->text("txtPeakFlow"), QString("112"));
+
+    key(Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(shownPage(*w), 2);
+    QCOMPARE(focusedName(), QString("cboCover(0)"));
+    key(Qt::Key_Return);  // presses OK
+    QStringList results;
+    for (int i = 0; i < 4; ++i) results << w->text(QString("txtResults(%1)").arg(i));
+    QCOMPARE(results, QStringList({"14", "0.5", "17", "0.8"}));
+
+    key(Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(w->window->resultsWindow());
+    frmResults* summary = w->window->resultsWindow();
+    QVERIFY(summary->isVisible());
+    QStringList shown;
+    for (const char* name : {"txtPFP(2)", "txtPeakFlow", "txtResults(0)", "txtResults(1)",
+                             "txtResults(2)", "txtResults(3)"})
+      shown << summary->findChild<QLineEdit*>(name)->text();
+    QCOMPARE(shown, QStringList({"72", "112", "14", "0.5", "17", "0.8"}));
+  }
+
+  void pickingASoilWithReturn_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("node");
+    QTest::addColumn<Qt::Key>("pick");
+    QTest::newRow("Flanagan by name, Return") << 0 << "Flanagan" << Qt::Key_Return;
+    QTest::newRow("Flanagan by name, Enter") << 0 << "Flanagan" << Qt::Key_Enter;
+    QTest::newRow("154 by number, Return") << 1 << "154" << Qt::Key_Return;
+  }
+  void pickingASoilWithReturn() {
+    QFETCH(int, tab);
+    QFETCH(QString, node);
+    QFETCH(Qt::Key, pick);
+    QTemporaryDir dir;
+    const QStringList soils = {"Drummer,152,B/D,0.28", "Flanagan,154,B,0.28", "Sable,68,B/D,0.28"};
+    WriteDatabase(dir.path(), soils, {soils[2], soils[0], soils[1]});
+    auto w = Active(dir.path());
+    const char* trees[] = {"tvwSoilSeries", "tvwSoilNo"};
+    if (tab == 1) {
+      key(Qt::Key_Tab, Qt::ShiftModifier);  // the tabs
+      key(Qt::Key_Right);
+      key(Qt::Key_Tab);
+    }
+    QCOMPARE(focusedName(), QString(trees[tab]));
+    QVERIFY(arrowTo(w->find<QTreeWidget>(trees[tab]), node));
+    key(pick);
+    QCOMPARE(w->text("txtSG_CN(0)"), QString("B"));
+    QCOMPARE(w->text("txtSG_CN(1)"), QString("81"));
+    // The erodibility factor 0.28 selects and locks the soil option on page 2.
+    QVERIFY(w->find<QRadioButton>("optSoils(0)")->isChecked());
+    QVERIFY(!w->find<QRadioButton>("optSoils(0)")->isEnabled());
+    QCOMPARE(shownPage(*w), 0);
+  }
+
+  // Return on a group node picks nothing.
+  void returnOnAGroupDoesNothing() {
+    auto w = Active();
+    w->find<QLineEdit>("txtSG_CN(1)")->setText("55");
+    QVERIFY(arrowTo(w->find<QTreeWidget>("tvwSoilSeries"), "    S"));
+    key(Qt::Key_Return);
+    QCOMPARE(w->text("txtSG_CN(1)"), QString("55"));
+  }
+
+  // Entering a page puts the focus on its first input, never on a button that
+  // the next Space would press.
+  void enteringAPageFocusesItsFirstInput() {
+    auto w = Active();
+    QVERIFY(w->window->testAttribute(Qt::WA_KeyboardFocusChange));  // the focus shows from the start
+    QCOMPARE(focusedName(), QString("tvwSoilSeries"));
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    key(Qt::Key_Right);  // the numerical tab
+    key(Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(shownPage(*w), 1);
+    QCOMPARE(focusedName(), QString("txtPFP(0)"));
+    QCOMPARE(w->find<QLineEdit>("txtPFP(0)")->selectedText(), QString("3"));  // typing replaces it
+    key(Qt::Key_Return);
+    key(Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(shownPage(*w), 2);
+    QCOMPARE(focusedName(), QString("cboCover(0)"));
+    key(Qt::Key_B, Qt::AltModifier);
+    QTRY_COMPARE(shownPage(*w), 1);
+    QCOMPARE(focusedName(), QString("txtPFP(0)"));
+    key(Qt::Key_B, Qt::AltModifier);
+    QTRY_COMPARE(shownPage(*w), 0);
+    QCOMPARE(focusedName(), QString("tvwSoilNo"));
+    // Space on the page's first input does not end the run.
+    key(Qt::Key_Space);
+    QVERIFY(w->window->isVisible());
+  }
+
+  void tabGoesThroughThePageWithExitLast_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("page 0") << 0
+        << QStringList{"tvwSoilSeries", "txtSG_CN(0)", "optDescription(0)", "cboDescription(0)",
+                       "txtSG_CN(1)", "cmdExit(1)", "cmdButton(0)", "cmdButton(2)", "qt_tabwidget_tabbar"};
+    QTest::newRow("page 1") << 1
+        << QStringList{"txtPFP(0)", "txtPFP(1)", "txtPFP(3)", "chkpfp", "txtPFP(4)", "cmdCalculate",
+                       "cmdReset", "txtPeakFlow", "picShown", "txtLocation", "txtSoil", "Command2",
+                       "cmdExit(2)", "cmdButton(0)", "cmdButton(1)"};
+    QTest::newRow("page 2") << 2
+        << QStringList{"cboCover(0)", "txtChS", "txtPV", "optRet(0)", "cboTmpRet", "txtRetardance",
+                       "cmdOK", "txtResults(0)", "txtResults(1)", "txtResults(2)", "txtResults(3)",
+                       "cmdExit(0)", "cmdButton(0)", "cmdButton(1)"};
+  }
+  void tabGoesThroughThePageWithExitLast() {
+    QFETCH(int, page);
+    QFETCH(QStringList, order);
+    auto w = Active();
+    w->goToPage(page);
+    QStringList seen;
+    const QString first = focusedName();
+    do {
+      seen << focusedName();
+      key(Qt::Key_Tab);
+    } while (focusedName() != first && seen.size() < 40);
+    QCOMPARE(seen, order);
+    // Shift+Tab goes the same way back.
+    QStringList back;
+    do {
+      key(Qt::Key_Tab, Qt::ShiftModifier);
+      back.prepend(focusedName());
+    } while (focusedName() != first && back.size() < 40);
+    QCOMPARE(back, order);
+  }
+
+  void returnInAFieldPressesThePagesOk_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("field");
+    for (const char* f : {"txtPFP(0)", "txtPFP(1)", "txtPFP(3)", "txtPFP(4)", "txtPeakFlow", "txtLocation", "txtSoil"})
+      QTest::newRow(f) << 1 << f;
+    for (const char* f : {"cboCover(0)", "txtChS", "txtPV", "cboTmpRet", "txtRetardance", "txtResults(0)", "txtResults(3)"})
+      QTest::newRow(f) << 2 << f;
+  }
+  void returnInAFieldPressesThePagesOk() {
+    QFETCH(int, page);
+    QFETCH(QString, field);
+    auto w = Active();
+    w->goToPage(page);
+    if (page == 2) w->click("cmdButton(1)"), w->click("cmdCalculate"), w->click("cmdButton(2)");
+    QVERIFY(tabTo(field));
+    key(Qt::Key_Return);
+    QCOMPARE(shownPage(*w), page);
+    if (page == 1) {
+      QCOMPARE(w->text("txtPeakFlow"), QString("112"));
+      QVERIFY(w->find<QAbstractButton>("cmdButton(2)")->isEnabled());
+    } else {
+      QCOMPARE(w->text("txtResults(2)"), QString("17"));
+      QVERIFY(w->find<QAbstractButton>("cmdButton(3)")->isEnabled());
+    }
+    QVERIFY(w->dialogs.messages.empty());
+  }
+
+  // With OK disabled, Return in a field of page 1 does nothing.
+  void returnWithOkDisabledDoesNothing() {
+    auto w = Active();
+    w->goToPage(1);
+    w->click("cmdReset");
+    QVERIFY(tabTo("txtSoil"));
+    key(Qt::Key_Return);
+    QCOMPARE(w->text("txtPeakFlow"), QString());
+    QVERIFY(w->dialogs.messages.empty());
+    QVERIFY(!w->find<QAbstractButton>("cmdButton(2)")->isEnabled());
+  }
+
+  // Return never ends the run nor changes the page by itself; on a focused
+  // button other than Cancel and Exit it presses that button, as Space does.
+  void returnOnTheButtons_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("pageAfter");
+    QTest::newRow("Cancel") << 0 << "cmdButton(0)" << 0;
+    QTest::newRow("Exit on page 0") << 0 << "cmdExit(1)" << 0;
+    QTest::newRow("Exit on page 1") << 1 << "cmdExit(2)" << 1;
+    QTest::newRow("Exit on page 2") << 2 << "cmdExit(0)" << 2;
+    QTest::newRow("the curve number") << 0 << "txtSG_CN(1)" << 0;
+    QTest::newRow("a land-use list") << 0 << "cboDescription(0)" << 0;
+    QTest::newRow("Next") << 0 << "cmdButton(2)" << 1;
+    QTest::newRow("Back") << 2 << "cmdButton(1)" << 1;
+  }
+  void returnOnTheButtons() {
+    QFETCH(int, page);
+    QFETCH(QString, control);
+    QFETCH(int, pageAfter);
+    auto w = Active();
+    w->goToPage(page);
+    QVERIFY(tabTo(control));
+    key(Qt::Key_Return);
+    QVERIFY(w->window->isVisible());
+    QCOMPARE(shownPage(*w), pageAfter);
+    // The list shows its initial text, with nothing picked.
+    auto* list = w->find<QComboBox>("cboDescription(0)");
+    QCOMPARE(list->currentText(), QString("Without Conservation Treatment"));
+    QCOMPARE(list->currentIndex(), -1);
+  }
+
+  // Escape anywhere on any page leaves the window, the page and every field as they were.
+  void escapeKeepsTheDesign() {
+    auto w = Active();
+    for (int page = 0; page < 3; ++page) {
+      if (page > 0) {
+        w->click(page == 1 ? "cmdButton(2)" : "cmdCalculate");
+        if (page == 2) w->click("cmdButton(2)");
+      }
+      const QStringList before = fieldTexts(*w);
+      const QString first = focusedName();
+      do {
+        key(Qt::Key_Escape);
+        QVERIFY2(w->window->isVisible(), qPrintable(focusedName()));
+        QCOMPARE(shownPage(*w), page);
+        key(Qt::Key_Tab);
+      } while (focusedName() != first);
+      QCOMPARE(fieldTexts(*w), before);
+    }
+  }
+
+  // The arrow keys move the map's own pointer and run the pointer move there:
+  // the crosshair and the label follow; Space and Return click there.
+  void theMapByKeyboard() {
+    auto w = Active();
+    w->goToPage(1);
+    auto* map = w->find<PictureBox>("picShown");
+    QVERIFY(!crosshairShown(*w));
+    QVERIFY(tabTo("picShown"));
+    QCOMPARE(map->keyboardPointer(), QPoint(130, 212));  // the middle of the map
+    arrowTo(map, {195, 182});
+    QCOMPARE(w->find<QLabel>("lblXY")->text(), QString("Champaign"));
+    QCOMPARE(w->find<QLabel>("lblXY")->pos(), QPoint(207, 194));
+    QCOMPARE(w->find<QWidget>("LinY")->geometry(), QRect(194, 0, 2, 425));
+    key(Qt::Key_Right, Qt::ShiftModifier);
+    key(Qt::Key_Right, Qt::ShiftModifier);
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    key(Qt::Key_Up, Qt::ShiftModifier);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    QCOMPARE(map->keyboardPointer(), QPoint(218, 179));
+    arrowTo(map, {223, 179});
+    QCOMPARE(w->find<QLabel>("lblXY")->text(), QString("Vermilion"));
+    QCOMPARE(w->find<QLabel>("lblXY")->pos(), QPoint(163, 191));
+    key(Qt::Key_Return);
+    QCOMPARE(w->text("txtLocation"), QString("Vermilion"));
+    QVERIFY(map->accessibleDescription().startsWith("Vermilion under the pointer."));
+    // Off the state a press only warns.
+    arrowTo(map, {3, 3});
+    QVERIFY(!crosshairShown(*w));
+    key(Qt::Key_Space);
+    QCOMPARE(w->dialogs.messages.size(), size_t(1));
+    QCOMPARE(w->dialogs.messages[0].text, QString("Please pick a county in the map."));
+    QCOMPARE(w->text("txtLocation"), QString("Vermilion"));
+    // The pointer stays on the map.
+    for (int i = 0; i < 3; ++i) key(Qt::Key_Left, Qt::ShiftModifier), key(Qt::Key_Up, Qt::ShiftModifier);
+    QCOMPARE(map->keyboardPointer(), QPoint(0, 0));
+    for (int i = 0; i < 50; ++i) key(Qt::Key_Right, Qt::ShiftModifier), key(Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(map->keyboardPointer(), QPoint(259, 424));
+  }
+
+  // Tabbing onto the map finds the county under its pointer anew, so a press
+  // right away picks that county, not the one the mouse marked last; leaving
+  // hides the crosshair.
+  void focusOnTheMapFindsTheCountyUnderItsPointer() {
+    auto w = Active();
+    w->goToPage(1);
+    auto* map = w->find<PictureBox>("picShown");
+    QVERIFY(tabTo("picShown"));
+    arrowTo(map, {200, 182});
+    key(Qt::Key_Tab);
+    QVERIFY(!crosshairShown(*w));
+    // The mouse marks Vermilion, then the keyboard comes back.
+    QMouseEvent move(QEvent::MouseMove, QPointF(223, 179), map->mapToGlobal(QPointF(223, 179)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(map, &move);
+    QCOMPARE(w->find<QLabel>("lblXY")->text(), QString("Vermilion"));
+    QCOMPARE(map->keyboardPointer(), QPoint(223, 179));  // the keyboard goes on from the mouse
+    w->find<QWidget>("txtLocation")->setFocus(Qt::OtherFocusReason);
+    arrowTo(map, {223, 179});
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(focusedName(), QString("picShown"));
+    key(Qt::Key_Left, Qt::ShiftModifier);
+    key(Qt::Key_Left, Qt::ShiftModifier);
+    key(Qt::Key_Left, Qt::ShiftModifier);
+    key(Qt::Key_Space);
+    QCOMPARE(w->text("txtLocation"), QString("Champaign"));
+  }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"
