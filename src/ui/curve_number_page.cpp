@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <QEvent>
 #include <QHash>
@@ -20,6 +21,7 @@
 #include "curve_number_page.h"
 #include "widgets.h"
 #include "wizard_layout.h"
+#include "app/numeric.h"
 #include "soils/curve_number.h"
 #include "soils/database_path.h"
 #include "soils/soil_file.h"
@@ -223,6 +225,26 @@ void CurveNumberPage::soilDoubleClicked(QTreeWidget* tree) {
   emit soilErodibilityChosen(choice.Erodibility, choice.ErodibilityLocked);
   txtSG_CN_[0]->setText(Q(choice.Letter));
   LookupCurveNumber();
+  const auto index = tree->selectedItems().first()->data(0, Qt::UserRole).toULongLong();
+  const SoilTree& model = tree == tvwSoilSeries_ ? soilTrees_->NameTree : soilTrees_->NumberTree;
+  pickedSoil_ = SoilPick{tree->objectName().toStdString(), model.Nodes[index].Key, soil->SoilName,
+                         std::to_string(soil->SoilNumber), soil->HydrologicGroup,
+                         ShortestText(soil->ErodibilityFactor)};
+}
+
+bool CurveNumberPage::pickSoil(const SoilPick& soil) {
+  QTreeWidget* tree = soil.Tree == "tvwSoilNo" ? tvwSoilNo_ : soil.Tree == "tvwSoilSeries" ? tvwSoilSeries_ : nullptr;
+  if (!tree) return false;
+  const SoilTree& model = tree == tvwSoilSeries_ ? soilTrees_->NameTree : soilTrees_->NumberTree;
+  for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+    const auto index = (*it)->data(0, Qt::UserRole).toULongLong();
+    if (index >= model.Nodes.size() || !model.Nodes[index].Soil || model.Nodes[index].Key != soil.Key) continue;
+    sstOrder_->setCurrentWidget(tree);
+    tree->setCurrentItem(*it);
+    soilDoubleClicked(tree);
+    return true;
+  }
+  return false;
 }
 
 void CurveNumberPage::optDCond_Click(int index) {

@@ -6,9 +6,11 @@
 #include <QSet>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/design_record.h"
 #include "soils/soil_erodibility.h"
 
 class QComboBox;
@@ -47,6 +49,12 @@ class CurveNumberPage : public QFrame {
   QWidget* firstInput() const;
   std::vector<QWidget*> tabOrder() const;
 
+  // The soil applied last by a double-click (or Return) in a tree.
+  const std::optional<SoilPick>& pickedSoil() const { return pickedSoil_; }
+  // Selects the soil of that key in its tree and applies it as a double-click
+  // would; false when the tree has no such soil.
+  bool pickSoil(const SoilPick& soil);
+
  signals:
   // A soil was picked: page 2's soil erodibility follows it, locked or not.
   void soilErodibilityChosen(waterway::SoilErodibility erodibility, bool locked);
@@ -70,6 +78,7 @@ class CurveNumberPage : public QFrame {
   // The core's node models behind the two tree widgets; an item's data holds
   // the position of its node.
   std::unique_ptr<SoilTrees> soilTrees_;
+  std::optional<SoilPick> pickedSoil_;
   QSet<QTreeWidget*> scrollPending_;  // trees to scroll to their last node when first shown
 
   QPushButton* cmdExit_ = nullptr;

@@ -7,10 +7,9 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTabWidget>
-#include <QTreeWidget>
 
 #include "channel_page.h"
+#include "curve_number_page.h"
 #include "dialogs.h"
 #include "peak_flow_page.h"
 #include "widgets.h"
@@ -26,19 +25,6 @@ bool IsControl(const QString& name) {
 template <typename T>
 T* Find(QWidget& wizard, const std::string& name) {
   return wizard.findChild<T*>(QString::fromStdString(name));
-}
-
-void PickSoil(QWidget& wizard, const SoilPick& soil) {
-  auto* tree = Find<QTreeWidget>(wizard, soil.Tree);
-  if (!tree) return;
-  const QString text = Q(soil.Tree == "tvwSoilNo" ? soil.Number : soil.Name);
-  for (QTreeWidgetItem* item : tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive)) {
-    if (item->childCount() > 0) continue;  // a group, not a soil
-    if (auto* tabs = wizard.findChild<QTabWidget*>("sstOrder")) tabs->setCurrentWidget(tree);
-    tree->setCurrentItem(item);
-    emit tree->itemActivated(item, 0);
-    return;
-  }
 }
 
 void Choose(QWidget& wizard, const DesignRecord& design, const QString& name) {
@@ -85,6 +71,7 @@ DesignRecord CaptureFields(const QWidget& wizard) {
     else if (auto* list = qobject_cast<QComboBox*>(w))
       r.Set(key, ListChoice{list->currentIndex(), list->currentText().toStdString()});
   }
+  if (auto* soils = wizard.findChild<CurveNumberPage*>()) r.Soil = soils->pickedSoil();
   if (auto* map = wizard.findChild<PeakFlowPage*>())
     if (auto pixel = map->pickedPixel()) r.MapPixel = MapClick{pixel->X, pixel->Y};
   if (auto* channel = wizard.findChild<ChannelPage*>()) r.HydraulicRadius = channel->hydraulicRadius();
@@ -94,7 +81,7 @@ DesignRecord CaptureFields(const QWidget& wizard) {
 void RestoreFields(QWidget& wizard, const DesignRecord& design) {
   // Page 0: the soil, then its drainage, the land use and its condition, and
   // the curve number as it was last shown.
-  if (design.Soil) PickSoil(wizard, *design.Soil);
+  if (auto* soils = wizard.findChild<CurveNumberPage*>(); soils && design.Soil) soils->pickSoil(*design.Soil);
   for (const char* name : {"optDCond(0)", "optDCond(1)"}) Choose(wizard, design, name);
   for (int i = 0; i < 6; ++i) Choose(wizard, design, QString("optDescription(%1)").arg(i));
   for (int i = 0; i < 3; ++i) Choose(wizard, design, QString("cboDescription(%1)").arg(i));

@@ -29,14 +29,15 @@ frmResults::frmResults(Dialogs& dialogs, QWidget* parent) : QWidget(parent), dia
   const char* labels[] = {"Area (acre)", "Curve Number", "Peak Flow (cfs)",
                           "Permissible velocity (f/s)", "Retardance"};
   for (int i = 0; i < 5; ++i) {
-    MakeLabel(inputs, labels[i], QRect(6, 12 + 37 * i, 112, 30)) ->setWordWrap(true);
+    QLabel* label = MakeLabel(inputs, labels[i], QRect(6, 12 + 37 * i, 112, 30));
+    label->setWordWrap(true);
     inputs_[i] = MakeField(inputs, names[i], QRect(120, 16 + 37 * i, 58, 22), "", true);
+    SetCaption(label, inputs_[i]);
   }
 
-  auto* picture = new QLabel(this);
+  auto* picture = new CrossSectionLabel(this);
   picture->setObjectName("Picture1");
   picture->setGeometry(204, 8, 180, 87);
-  picture->setPixmap(CrossSectionPicture());
 
   auto* results = new QGroupBox(this);
   results->setGeometry(202, 100, 185, 108);
@@ -47,6 +48,11 @@ frmResults::frmResults(Dialogs& dialogs, QWidget* parent) : QWidget(parent), dia
     label->setObjectName(QString("lblResults(%1)").arg(i));
     results_[i] = MakeField(results, QString("txtResults(%1)").arg(i), QRect(x + 5, y + 20, 70, 22),
                             "", true, true);
+    SetCaption(label, results_[i]);
+    // t and T, d and D differ only in case: the description says which is which.
+    const char* meanings[] = {"Top width of the flow", "Center depth of the flow",
+                              "Top width with 0.3 ft of freeboard", "Center depth with 0.3 ft of freeboard"};
+    results_[i]->setAccessibleDescription(meanings[i]);
   }
 
   auto* exit = new QPushButton("Exit", this);
@@ -58,6 +64,7 @@ frmResults::frmResults(Dialogs& dialogs, QWidget* parent) : QWidget(parent), dia
   lblSectionCheck_->setObjectName("lblSectionCheck");
   lblSectionCheck_->setGeometry(8, 212, kWidth - 16, 18);
   lblSectionCheck_->hide();
+  lblSectionCheck_->setAccessibleName("Section check");
 
   // The report and the saved design, beside Exit.
   const struct {

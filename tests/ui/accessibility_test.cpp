@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "frm_results.h"
 #include "picture_box.h"
 #include "test_support.h"
 
@@ -143,6 +144,26 @@ class AccessibilityTest : public QObject {
   }
 
   // A list's value is the text it shows; opened, its items are listed under its name.
+  // The summary's fields are named after their labels, and all differently.
+  void theSummaryFieldsAreNamed() {
+    Wizard w(WATERWAY_SAMPLE_DATABASE);
+    w.sizeChannel();
+    w.click("cmdButton(3)");
+    QWidget* summary = w.window->resultsWindow();
+    QVERIFY(summary);
+    QStringList names;
+    for (QWidget* f : fields(summary)) {
+      QVERIFY2(!name(f).trimmed().isEmpty(), qPrintable(f->objectName()));
+      names << name(f);
+    }
+    QCOMPARE(names.size(), 10);
+    names.removeDuplicates();
+    QCOMPARE(names.size(), 10);
+    QCOMPARE(name(summary->findChild<QWidget*>("txtResults(2)")), QString("T (feet)"));
+    QVERIFY(description(summary->findChild<QWidget*>("txtResults(2)")).contains("freeboard"));
+    QVERIFY(description(summary->findChild<QWidget*>("Picture1")).contains("freeboard"));
+  }
+
   void listsShowTheirTextAsTheirValue() {
     Wizard w;
     auto* list = w.find<QComboBox>("cboDescription(0)");

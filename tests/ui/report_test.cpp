@@ -133,6 +133,7 @@ class ReportTest : public QObject {
     QVERIFY(OpenDesign(*again.window, again.dialogs, file));
     QVERIFY(again.dialogs.messages.empty());
     QCOMPARE(again.text("txtSG_CN(1)"), QString("81"));
+    QCOMPARE(again.text("txtSG_CN(0)"), QString("B"));  // the soil was picked again, not typed
     QVERIFY(!again.find<QWidget>("cmdButton(3)")->isEnabled());
     again.goToPage(2);
     again.click("cmdOK");
