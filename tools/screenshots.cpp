@@ -7,10 +7,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QDate>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyleFactory>
 #include <QTreeWidget>
 
+#include "design_report.h"
 #include "dialogs.h"
 #include "frm_results.h"
 #include "frm_wizard_gw.h"
@@ -58,6 +62,15 @@ int main(int argc, char** argv) {
   wizard.Form_Load();
   wizard.show();
   for (auto* tree : wizard.findChildren<QTreeWidget*>()) tree->expandAll();
+  // Flanagan picked by name, as Return on its node picks it.
+  if (auto* names = wizard.findChild<QTreeWidget*>("tvwSoilSeries")) {
+    const auto found = names->findItems("Flanagan", Qt::MatchExactly | Qt::MatchRecursive);
+    if (!found.isEmpty()) {
+      names->setCurrentItem(found.first());
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QApplication::sendEvent(names, &press);
+    }
+  }
   app.processEvents();
   wizard.grab().save(out + "/page0-curve-number.png");
   Click(&wizard, "cmdButton(2)");
@@ -78,6 +91,15 @@ int main(int argc, char** argv) {
   app.processEvents();
   if (auto* summary = wizard.resultsWindow()) {
     summary->grab().save(out + "/summary.png");
+    // The first page of the design report, at 100 dots per inch.
+    QImage page(850, 1100, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    waterway::report::PaintDesignReport(painter, QRectF(0, 0, 850, 1100), summary->design(),
+                                        waterway::report::CrossSectionPicture(),
+                                        QDate::currentDate().toString(Qt::ISODate));
+    painter.end();
+    page.save(out + "/report.png");
     summary->close();
   }
   return 0;

@@ -305,10 +305,10 @@ void PaintDesignReport(QPainter& painter, const QRectF& page, const DesignRecord
   QFont body("DejaVu Sans");
   body.setPixelSize(static_cast<int>(std::lround(8.5 * unit)));
   const QFontMetricsF bodyMetrics(body);
-  const double labelWidth = 190 * unit;
+  const double labelWidth = 165 * unit;
 
   // The text column; the cross-section stands at the right of the first groups.
-  const double pictureWidth = 170 * unit;
+  const double pictureWidth = 150 * unit;
   const QList<ReportGroup> groups = ReportGroups(record);
   for (int g = 0; g < groups.size(); ++g) {
     const ReportGroup& group = groups[g];

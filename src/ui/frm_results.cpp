@@ -62,7 +62,8 @@ frmResults::frmResults(Dialogs& dialogs, QWidget* parent) : QWidget(parent), dia
   // Whether the sized section carries the peak flow, under the fields.
   lblSectionCheck_ = new QLabel(this);
   lblSectionCheck_->setObjectName("lblSectionCheck");
-  lblSectionCheck_->setGeometry(8, 212, kWidth - 16, 18);
+  lblSectionCheck_->setGeometry(8, 211, kWidth - 16, 30);
+  lblSectionCheck_->setWordWrap(true);
   lblSectionCheck_->hide();
   lblSectionCheck_->setAccessibleName("Section check");
 

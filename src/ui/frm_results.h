@@ -40,7 +40,7 @@ class frmResults : public QWidget {
   void cmdSavePdf_Click();
   void cmdSaveDesign_Click();
 
-  static constexpr int kWidth = 395, kHeight = 272;
+  static constexpr int kWidth = 395, kHeight = 282;
   Dialogs& dialogs_;
   DesignRecord design_;
   QLabel* lblSectionCheck_ = nullptr;
