@@ -1,3 +1,4 @@
+#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -5,6 +6,13 @@
 #include "cli.h"
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  return waterway::cli::RunCli(args, std::cout, std::cerr);
+  // What escapes a command (running out of memory, say) ends the tool with a
+  // message and exit status 3, not with an abort.
+  try {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return waterway::cli::RunCli(args, std::cout, std::cerr);
+  } catch (const std::exception& e) {
+    std::cerr << "waterway-cli: " << e.what() << "\n";
+    return 3;
+  }
 }
