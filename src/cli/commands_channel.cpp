@@ -11,8 +11,6 @@
 namespace waterway::cli {
 namespace {
 
-// The window shows nothing when the user cancels the input box; the tool says so.
-constexpr const char* kSolveCancelledText = "The hydraulic radius solve was cancelled.";
 
 Json Text(std::string_view text) { return Json::String(std::string(text)); }
 
@@ -63,7 +61,7 @@ int RunChannel(const Args& a, Json& out) {
   auto r = DesignChannel({peakFlow, velocity, slope, retardance}, ask);
 
   if (r.Error) out.set("error", Text(r.Error->Text));
-  else if (!r.Channel) out.set("error", Json::String(kSolveCancelledText));
+  else if (!r.Channel) out.set("error", Json::String(std::string(kSolveCancelledText)));
   if (r.HydraulicRadius) out.set("hydraulicRadius", Json::Number(*r.HydraulicRadius));
   out.set("newtonSteps", Json::Integer(r.NewtonSteps));
   out.set("questionsAsked", Json::Integer(r.QuestionsAsked));

@@ -12,6 +12,7 @@
 
 #include "app/design_record.h"
 #include "app/user_message.h"
+#include "channel/channel_design.h"
 #include "channel/hydraulic_solver.h"
 
 namespace waterway {
@@ -36,7 +37,6 @@ struct DesignRunOutcome {
 inline constexpr std::string_view kPeakFlowOkDisabledText =
     "OK is disabled: slope, area, curve number and flow length (and the time of concentration "
     "when it is ticked) need a text.";
-inline constexpr std::string_view kSolveCancelledText = "The hydraulic radius solve was cancelled.";
 inline constexpr std::string_view kSoilNotFoundText = "The soil picked is not in the soil database.";
 
 struct SoilTrees;

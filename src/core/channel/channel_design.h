@@ -23,6 +23,10 @@ struct ChannelDesignFields {
   std::string_view Retardance;           // txtRetardance, "A" to "E"
 };
 
+// The window shows nothing when the user cancels the solver's input box; the
+// headless tool and a whole design run say so in these words.
+inline constexpr std::string_view kSolveCancelledText = "The hydraulic radius solve was cancelled.";
+
 inline constexpr UserMessage kPeakFlowInputMessage = {
     kWarningTitle, "Please enter a peak flow (cfs) greater than 0."};
 
