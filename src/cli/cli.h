@@ -7,7 +7,8 @@
 // applies to that field. One JSON object goes to standard output. Exit status:
 // 0 success; 1 the computation failed as the wizard's action fails (the JSON
 // then carries "error" with the wizard's message, plus what the wizard had
-// already written); 2 a usage error, with a message on standard error.
+// already written); 2 a usage error, with a message on standard error; 3 an
+// unexpected failure of the tool itself (out of memory, say), with a message.
 
 #include <functional>
 #include <iosfwd>
