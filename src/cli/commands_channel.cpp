@@ -11,7 +11,6 @@
 namespace waterway::cli {
 namespace {
 
-
 Json Text(std::string_view text) { return Json::String(std::string(text)); }
 
 int RunVelocity(const Args& a, Json& out) {
