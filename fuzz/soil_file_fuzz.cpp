@@ -1,7 +1,8 @@
 // A soil file's bytes through the file reader and both tree builders: the
 // records read from a file are those read from its bytes; in each tree the
 // keys are unique, every node comes after its parent, and every text is
-// well-formed UTF-8.
+// well-formed UTF-8; the trees built on the file's text are those built from
+// its records, and each node is its parent's child at its row.
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -46,10 +47,26 @@ void CheckTree(const SoilTree& tree, std::size_t records) {
     }
   }
   FUZZ_CHECK(soils <= records, "%zu soils from %zu records", soils, records);
+  for (std::size_t n = 1; n < tree.Nodes.size(); ++n) {
+    const auto parent = tree.Nodes.Parent(n);
+    FUZZ_CHECK(parent && tree.Nodes.Child(*parent, tree.Nodes.Row(n)) == n, "node %zu", n);
+  }
+}
+
+void CheckSame(const SoilTree& fromText, const SoilTree& fromRecords) {
+  FUZZ_CHECK(fromText.Nodes.size() == fromRecords.Nodes.size(), "%zu nodes, not %zu",
+             fromText.Nodes.size(), fromRecords.Nodes.size());
+  for (std::size_t n = 0; n < fromText.Nodes.size(); ++n) {
+    const SoilNode a = fromText.Nodes[n], b = fromRecords.Nodes[n];
+    FUZZ_CHECK(a.Key == b.Key && a.Text == b.Text && a.ParentKey == b.ParentKey &&
+                   a.Kind == b.Kind && a.Soil == b.Soil,
+               "node %zu", n);
+  }
 }
 
 // The bytes as a regular file that has no name, read by its /proc path.
-SoilFile ReadThroughFile(std::string_view bytes) {
+template <typename File, File (*Read)(const std::string&)>
+File ReadThroughFile(std::string_view bytes) {
   const int fd = memfd_create("soilnameg.csv", MFD_CLOEXEC);
   FUZZ_CHECK(fd >= 0, "memfd_create");
   std::size_t written = 0;
@@ -58,7 +75,7 @@ SoilFile ReadThroughFile(std::string_view bytes) {
     FUZZ_CHECK(n > 0, "write");
     written += static_cast<std::size_t>(n);
   }
-  SoilFile file = ReadSoilFile("/proc/self/fd/" + std::to_string(fd));
+  File file = Read("/proc/self/fd/" + std::to_string(fd));
   close(fd);
   return file;
 }
@@ -74,10 +91,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<SoilRecord> records = ReadSoilRecords(bytes);
   for (const SoilRecord& r : records) CheckRecord(r);
 
-  const SoilFile file = ReadThroughFile(bytes);
+  const SoilFile file = ReadThroughFile<SoilFile, ReadSoilFile>(bytes);
   FUZZ_CHECK(file.SoilFileOpened && file.Records == records, "the file reads otherwise");
 
-  CheckTree(seriesTree(SoilFile{true, records}), records.size());
-  CheckTree(numberTree(SoilFile{true, records}), records.size());
+  const SoilTree names = seriesTree(SoilFile{true, records});
+  const SoilTree numbers = numberTree(SoilFile{true, records});
+  CheckTree(names, records.size());
+  CheckTree(numbers, records.size());
+  const SoilFileText text = ReadThroughFile<SoilFileText, ReadSoilFileText>(bytes);
+  FUZZ_CHECK(text.SoilFileOpened, "the file's text is not read");
+  CheckSame(seriesTree(text), names);
+  CheckSame(numberTree(text), numbers);
   return 0;
 }

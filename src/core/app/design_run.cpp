@@ -22,18 +22,17 @@ const std::vector<InitialField>& InitialTextFields() {
 
 namespace {
 
-const SoilRecord* FindSoil(const SoilTrees& trees, const SoilPick& pick) {
+std::optional<SoilRecord> FindSoil(const SoilTrees& trees, const SoilPick& pick) {
   const SoilTree& tree = pick.Tree == "tvwSoilNo" ? trees.NumberTree : trees.NameTree;
-  for (const SoilNode& node : tree.Nodes)
-    if (node.Key == pick.Key && node.Soil) return &*node.Soil;
-  return nullptr;
+  if (auto node = tree.Nodes.FindSoil(pick.Key)) return tree.Nodes.Soil(*node);
+  return std::nullopt;
 }
 
 // Page 0 as the double-click on the picked soil leaves it: the group letter
 // and the curve number of the land use and condition chosen.
 std::optional<DesignStepFailure> ApplyPickedSoil(const DesignRecord& input, const SoilTrees& trees,
                                                  DesignRecord& r) {
-  const SoilRecord* soil = FindSoil(trees, *input.Soil);
+  const std::optional<SoilRecord> soil = FindSoil(trees, *input.Soil);
   if (!soil) return DesignStepFailure{"soil", std::string(kSoilNotFoundText)};
   const bool drained = input.Flag("optDCond(1)") != true;
   const SoilGroupChoice choice = ApplySoilGroup(soil->HydrologicGroup, soil->ErodibilityFactor, drained);

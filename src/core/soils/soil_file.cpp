@@ -1,11 +1,14 @@
 #include "soils/soil_file.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstring>
 #include <iterator>
 
 #include "app/numeric.h"
@@ -14,115 +17,188 @@
 namespace waterway {
 namespace {
 
-enum class Separator { Comma, LineEnd, EndOfFile };
+// What the reader looks for, by byte.
+enum : unsigned char { kBlank = 1, kLineEnd = 2, kFieldEnd = 4 };
+constexpr auto kClasses = [] {
+  std::array<unsigned char, 256> classes{};
+  classes[' '] = classes['\t'] = kBlank;
+  classes['\r'] = classes['\n'] = kLineEnd | kFieldEnd;
+  classes[','] = kFieldEnd;
+  return classes;
+}();
+bool Is(char c, unsigned char what) { return (kClasses[static_cast<unsigned char>(c)] & what) != 0; }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
-
-// Walks the fields of a soil file, one pass, no copies.
-class FieldScanner {
- public:
-  explicit FieldScanner(std::string_view bytes) : s_(bytes) {}
-
-  // Skips blank lines before a record; false at the end of the file.
-  bool StartRecord() {
-    while (pos_ < s_.size() && (IsBlank(s_[pos_]) || IsLineEnd(s_[pos_]))) ++pos_;
-    last_ = Separator::LineEnd;
-    return pos_ < s_.size();
-  }
-
-  // The next field; none at the end of the file. A comma just before the end
-  // still promises a field, an empty one. An opening quote without its closing
-  // quote on the same line is dropped and the field read as unquoted, so one
-  // stray quote does not run a line's fields together.
-  std::optional<std::string_view> Next() {
-    if (pos_ >= s_.size() && last_ != Separator::Comma) return std::nullopt;
-    while (pos_ < s_.size() && IsBlank(s_[pos_])) ++pos_;
-    std::string_view text;
-    bool quoted = false;
-    if (pos_ < s_.size() && s_[pos_] == '"') {
-      std::size_t close = Find(++pos_, [](char c) { return c == '"' || IsLineEnd(c); });
-      quoted = close < s_.size() && s_[close] == '"';
-      if (quoted) {
-        text = s_.substr(pos_, close - pos_);
-        pos_ = close + 1;  // what follows the closing quote is no part of the field
-      }
+// The common number field, digits with at most one point and no more than 15
+// digits: its digits are an exact double and so is the power of ten, and their
+// quotient is rounded once, to the double nearest the decimal, as
+// LeadingNumber's reading rounds it. None for any other text.
+std::optional<double> PlainDecimal(std::string_view text) {
+  static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3,  1e4,  1e5,  1e6, 1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  if (text.empty() || text.size() > 16) return std::nullopt;
+  std::uint64_t digits = 0;
+  int count = 0, decimals = -1;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') {
+      digits = digits * 10 + static_cast<unsigned>(c - '0');
+      ++count;
+      if (decimals >= 0) ++decimals;
+    } else if (c == '.' && decimals < 0) {
+      decimals = 0;
+    } else {
+      return std::nullopt;
     }
-    std::size_t end = Find(pos_, [](char c) { return c == ',' || IsLineEnd(c); });
-    if (!quoted) {
-      text = s_.substr(pos_, end - pos_);
-      while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    }
-    pos_ = end;
-    last_ = ConsumeSeparator();
-    return text;
   }
+  if (count == 0 || count > 15) return std::nullopt;
+  const double value = static_cast<double>(digits);
+  return decimals > 0 ? value / kPowersOfTen[decimals] : value;
+}
 
-  // After a field that cannot be read: on to the start of the next line.
-  void SkipRestOfLine() {
-    if (last_ != Separator::Comma) return;
-    pos_ = Find(pos_, IsLineEnd);
-    last_ = ConsumeSeparator();
-  }
-
- private:
-  // The first position from `from` on whose character fits, or the end.
-  template <typename Fits>
-  std::size_t Find(std::size_t from, Fits fits) const {
-    while (from < s_.size() && !fits(s_[from])) ++from;
-    return from;
-  }
-
-  Separator ConsumeSeparator() {
-    if (pos_ >= s_.size()) return Separator::EndOfFile;
-    char c = s_[pos_++];
-    if (c == ',') return Separator::Comma;
-    if (c == '\r' && pos_ < s_.size() && s_[pos_] == '\n') ++pos_;
-    return Separator::LineEnd;
-  }
-
-  std::string_view s_;
-  std::size_t pos_ = 0;
-  Separator last_ = Separator::LineEnd;
-};
+std::optional<double> NumberField(std::string_view text) {
+  if (auto plain = PlainDecimal(text)) return plain;
+  return LeadingNumber(text);
+}
 
 }  // namespace
 
+[[gnu::always_inline]] inline bool SoilRecordReader::StartRecord() {
+  while (pos_ < s_.size() && Is(s_[pos_], kBlank | kLineEnd)) ++pos_;
+  last_ = Separator::LineEnd;
+  return pos_ < s_.size();
+}
+
+// A comma just before the end still promises a field, an empty one. An opening
+// quote without its closing quote on the same line is dropped and the field
+// read as unquoted, so one stray quote does not run a line's fields together.
+[[gnu::always_inline]] inline bool SoilRecordReader::NextField(std::string_view& field) {
+  const char* const s = s_.data();
+  const std::size_t size = s_.size();
+  std::size_t pos = pos_;
+  if (pos >= size && last_ != Separator::Comma) return false;
+  while (pos < size && Is(s[pos], kBlank)) ++pos;
+  bool quoted = false;
+  if (pos < size && s[pos] == '"') {
+    std::size_t close = ++pos;
+    while (close < size && s[close] != '"' && !Is(s[close], kLineEnd)) ++close;
+    quoted = close < size && s[close] == '"';
+    if (quoted) {
+      field = std::string_view(s + pos, close - pos);
+      pos = close + 1;  // what follows the closing quote is no part of the field
+    }
+  }
+  std::size_t end = pos;
+  while (end < size && !Is(s[end], kFieldEnd)) ++end;
+  if (!quoted) {
+    std::size_t last = end;
+    while (last > pos && Is(s[last - 1], kBlank)) --last;
+    field = std::string_view(s + pos, last - pos);
+  }
+  pos_ = end;
+  last_ = ConsumeSeparator();
+  return true;
+}
+
+void SoilRecordReader::SkipRestOfLine() {
+  if (last_ != Separator::Comma) return;
+  while (pos_ < s_.size() && !Is(s_[pos_], kLineEnd)) ++pos_;
+  last_ = ConsumeSeparator();
+}
+
+[[gnu::always_inline]] inline SoilRecordReader::Separator SoilRecordReader::ConsumeSeparator() {
+  if (pos_ >= s_.size()) return Separator::EndOfFile;
+  char c = s_[pos_++];
+  if (c == ',') return Separator::Comma;
+  if (c == '\r' && pos_ < s_.size() && s_[pos_] == '\n') ++pos_;
+  return Separator::LineEnd;
+}
+
+[[gnu::always_inline]] inline std::optional<float> SoilRecordReader::Factor(std::string_view text) {
+  if (text.empty() || text.size() > sizeof(std::uint64_t)) return ReadFactorField(text);
+  std::uint64_t packed = 0;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    packed |= std::uint64_t{static_cast<unsigned char>(text[i])} << (8 * i);
+  constexpr std::size_t kMask = kKnownFactorSlots - 1;
+  std::size_t slot = static_cast<std::size_t>((packed * 0x9E3779B97F4A7C15u) >> 40) & kMask;
+  for (; knownFactors_[slot].Size != 0; slot = (slot + 1) & kMask)
+    if (knownFactors_[slot].Size == text.size() && knownFactors_[slot].Text == packed)
+      return knownFactors_[slot].Value;
+  const auto value = ReadFactorField(text);
+  // Kept up to half full, so that a text not kept soon meets a free slot.
+  if (value && 2 * knownFactorCount_ < kKnownFactorSlots) {
+    knownFactors_[slot] = KnownFactor{packed, text.size(), *value};
+    ++knownFactorCount_;
+  }
+  return value;
+}
+
+bool SoilRecordReader::Next(SoilFields& record) {
+  while (StartRecord()) {
+    std::string_view name, number, group, factor;
+    NextField(name);  // there is one: StartRecord stopped at a character
+    if (!NextField(number)) return false;
+    auto soilNumber = ReadSoilNumberField(number);
+    if (!soilNumber) {
+      SkipRestOfLine();
+      continue;
+    }
+    if (!NextField(group) || !NextField(factor)) return false;
+    auto erodibility = Factor(factor);
+    if (!erodibility) {
+      SkipRestOfLine();
+      continue;
+    }
+    record = SoilFields{name, *soilNumber, group, *erodibility};
+    return true;
+  }
+  return false;
+}
+
 std::optional<std::int16_t> ReadSoilNumberField(std::string_view text) {
-  auto value = LeadingNumber(text);
+  // Up to five plain digits are the number itself.
+  if (!text.empty() && text.size() <= 5) {
+    int value = 0;
+    bool digits = true;
+    for (char c : text) {
+      digits &= c >= '0' && c <= '9';
+      value = value * 10 + (c - '0');
+    }
+    if (digits) {
+      if (value > 32767) return std::nullopt;
+      return static_cast<std::int16_t>(value);
+    }
+  }
+  auto value = NumberField(text);
   if (!value) return std::nullopt;
   return ToInt16(*value);
 }
 
 std::optional<float> ReadFactorField(std::string_view text) {
-  auto value = LeadingNumber(text);
+  auto value = NumberField(text);
   if (!value) return std::nullopt;
   return StoreSingle(*value);
 }
 
+void PreferHugePages(const void* buffer, std::size_t bytes) {
+#ifdef MADV_HUGEPAGE
+  constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+  if (bytes < 2 * kHugePage) return;
+  // Only whole huge pages inside the buffer: the memory around it is not ours.
+  const auto from = (reinterpret_cast<std::uintptr_t>(buffer) + kHugePage - 1) & ~(kHugePage - 1);
+  const auto to = (reinterpret_cast<std::uintptr_t>(buffer) + bytes) & ~(kHugePage - 1);
+  if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#else
+  (void)buffer;
+  (void)bytes;
+#endif
+}
+
 std::vector<SoilRecord> ReadSoilRecords(std::string_view bytes) {
   std::vector<SoilRecord> records;
-  FieldScanner in(bytes);
-  while (in.StartRecord()) {
-    auto name = in.Next();  // there is one: StartRecord stopped at a character
-    auto number = in.Next();
-    if (!number) break;
-    auto soilNumber = ReadSoilNumberField(*number);
-    if (!soilNumber) {
-      in.SkipRestOfLine();
-      continue;
-    }
-    auto group = in.Next();
-    auto factor = group ? in.Next() : std::nullopt;
-    if (!factor) break;
-    auto erodibility = ReadFactorField(*factor);
-    if (!erodibility) {
-      in.SkipRestOfLine();
-      continue;
-    }
-    records.push_back(SoilRecord{Windows1252ToUtf8(*name), *soilNumber,
-                                 Windows1252ToUtf8(*group), *erodibility});
-  }
+  SoilRecordReader in(bytes);
+  SoilFields r;
+  while (in.Next(r))
+    records.push_back(SoilRecord{Windows1252ToUtf8(r.SoilName), r.SoilNumber,
+                                 Windows1252ToUtf8(r.HydrologicGroup), r.ErodibilityFactor});
   return records;
 }
 
@@ -163,8 +239,6 @@ const ProblemTexts& ProblemTextsFor(std::string_view path) {
   return kProblemTexts[std::size(kProblemTexts) - 1];
 }
 
-SoilFile NotRead(const UserMessage& why) { return SoilFile{false, {}, why}; }
-
 class FileDescriptor {
  public:
   explicit FileDescriptor(int fd) : fd_(fd) {}
@@ -179,9 +253,29 @@ class FileDescriptor {
   int fd_;
 };
 
-}  // namespace
+// A soil file's bytes as read, before they are decoded.
+struct SoilFileBytes {
+  bool SoilFileOpened = false;
+  std::string Bytes;
+  std::optional<UserMessage> Problem = std::nullopt;
+};
 
-SoilFile ReadSoilFile(const std::string& path) {
+// Eight bytes at a time: no byte has its high bit set.
+bool IsAscii(std::string_view bytes) {
+  std::uint64_t high = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes.data() + i, sizeof word);
+    high |= word;
+  }
+  for (; i < bytes.size(); ++i) high |= static_cast<unsigned char>(bytes[i]);
+  return (high & 0x8080808080808080u) == 0;
+}
+
+SoilFileBytes NotRead(const UserMessage& why) { return SoilFileBytes{false, {}, why}; }
+
+SoilFileBytes ReadSoilFileBytes(const std::string& path) {
   const ProblemTexts& problems = ProblemTextsFor(path);
   // Looked at before opening, so that no device is opened at all; a missing
   // or inaccessible file is one that cannot be opened.
@@ -196,23 +290,49 @@ SoilFile ReadSoilFile(const std::string& path) {
   if (::fstat(fd.get(), &info) != 0) return {};
   if (!S_ISREG(info.st_mode)) return NotRead(problems.NotRegular);
   if (static_cast<std::uint64_t>(info.st_size) > kMaxSoilFileBytes) return NotRead(problems.TooLarge);
-  // Read to its end, but never past the limit: a file may grow while it is
-  // read, and some report no size at all.
+  // Read straight into place up to the size reported, then on to the end but
+  // never past the limit: a file may grow while it is read, and some report
+  // no size at all.
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(info.st_size));
+  PreferHugePages(bytes.data(), bytes.capacity());
+  bytes.resize(static_cast<std::size_t>(info.st_size));
+  std::size_t used = 0;
   char chunk[1 << 16];
   for (;;) {
-    const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
+    const bool inPlace = used < bytes.size();
+    char* to = inPlace ? bytes.data() + used : chunk;
+    const ssize_t n = ::read(fd.get(), to, inPlace ? bytes.size() - used : sizeof chunk);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
       return {};
     }
-    if (bytes.size() + static_cast<std::size_t>(n) > kMaxSoilFileBytes)
-      return NotRead(problems.TooLarge);
-    bytes.append(chunk, static_cast<std::size_t>(n));
+    if (used + static_cast<std::size_t>(n) > kMaxSoilFileBytes) return NotRead(problems.TooLarge);
+    if (!inPlace) {
+      bytes.resize(used);
+      bytes.append(chunk, static_cast<std::size_t>(n));
+    }
+    used += static_cast<std::size_t>(n);
   }
-  return SoilFile{true, ReadSoilRecords(bytes), std::nullopt};
+  bytes.resize(used);  // the file may have shrunk
+  return SoilFileBytes{true, std::move(bytes), std::nullopt};
+}
+
+}  // namespace
+
+SoilFile ReadSoilFile(const std::string& path) {
+  SoilFileBytes file = ReadSoilFileBytes(path);
+  if (!file.SoilFileOpened) return SoilFile{false, {}, std::move(file.Problem)};
+  return SoilFile{true, ReadSoilRecords(file.Bytes), std::nullopt};
+}
+
+SoilFileText ReadSoilFileText(const std::string& path) {
+  SoilFileBytes file = ReadSoilFileBytes(path);
+  if (!file.SoilFileOpened) return SoilFileText{false, {}, std::move(file.Problem)};
+  // ASCII is its own UTF-8: the bytes read become the text without a copy.
+  if (IsAscii(file.Bytes)) return SoilFileText{true, std::move(file.Bytes), std::nullopt};
+  return SoilFileText{true, Windows1252ToUtf8(file.Bytes), std::nullopt};
 }
 
 const std::vector<SoilRecord>& TextureClassTable(TextureClassOrder order) {

@@ -51,6 +51,19 @@ inline constexpr std::uint64_t kMaxSoilFileBytes = std::uint64_t{128} << 20;
 // kMaxSoilFileBytes, is not read, and Problem says so in words naming the file.
 SoilFile ReadSoilFile(const std::string& path);
 
+// A soil file's whole text decoded to UTF-8, for readers that keep views into
+// it rather than records. The separators, quotes and blanks of the format are
+// ASCII and every other byte decodes to bytes above 0x7F, so the fields read
+// from this text are the file's fields decoded one by one.
+struct SoilFileText {
+  bool SoilFileOpened = false;
+  std::string Text;
+  std::optional<UserMessage> Problem = std::nullopt;
+};
+
+// The file at `path` as ReadSoilFile opens and reads it, with the same checks.
+SoilFileText ReadSoilFileText(const std::string& path);
+
 // The records of a soil file's bytes, in file order.
 //
 // Fields are separated by commas, and a line end (CR LF, LF or CR) separates
@@ -65,6 +78,51 @@ SoilFile ReadSoilFile(const std::string& path);
 // are decoded from Windows-1252 to UTF-8. Time and memory are linear in the
 // size of the bytes.
 std::vector<SoilRecord> ReadSoilRecords(std::string_view bytes);
+
+// One record as the fields rules above read it, its texts left as views into
+// the bytes read (not decoded).
+struct SoilFields {
+  std::string_view SoilName;
+  std::int16_t SoilNumber = 0;
+  std::string_view HydrologicGroup;
+  float ErodibilityFactor = 0;
+};
+
+// The records of ReadSoilRecords one at a time, without copies.
+class SoilRecordReader {
+ public:
+  explicit SoilRecordReader(std::string_view bytes) : s_(bytes) {}
+  // The next record; false at the end of the bytes.
+  bool Next(SoilFields& record);
+
+ private:
+  enum class Separator { Comma, LineEnd, EndOfFile };
+  bool StartRecord();
+  bool NextField(std::string_view& field);
+  void SkipRestOfLine();
+  Separator ConsumeSeparator();
+  std::optional<float> Factor(std::string_view text);
+
+  std::string_view s_;
+  std::size_t pos_ = 0;
+  Separator last_ = Separator::LineEnd;
+  // A file writes the same few factor texts over and over: the first few
+  // hundred short ones read are kept with their values, by their bytes.
+  struct KnownFactor {
+    std::uint64_t Text = 0;
+    std::size_t Size = 0;  // 0: a free slot
+    float Value = 0;
+  };
+  static constexpr std::size_t kKnownFactorSlots = 512;
+  KnownFactor knownFactors_[kKnownFactorSlots];
+  std::size_t knownFactorCount_ = 0;
+};
+
+// Asks that the memory of a large buffer not yet written be given in huge
+// pages where the system has them: a database of millions of records then
+// costs a few hundred page faults instead of tens of thousands. Only a hint;
+// smaller buffers are left alone.
+void PreferHugePages(const void* buffer, std::size_t bytes);
 
 // The number fields, read leniently (LeadingNumber; text that is no number
 // reads 0). No value when the number does not fit: SoilNumber beyond

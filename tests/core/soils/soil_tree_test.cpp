@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "soils/characters.h"
+
 namespace waterway {
 namespace {
 
@@ -26,6 +28,23 @@ std::vector<Node> Nodes(const SoilTree& tree) {
 }
 
 SoilFile Opened(std::string_view bytes) { return SoilFile{true, ReadSoilRecords(bytes)}; }
+// The same bytes as the window reads them: one decoded text the tree points into.
+SoilFileText OpenedText(std::string_view bytes) { return SoilFileText{true, Windows1252ToUtf8(bytes)}; }
+
+// Every node is found again as its parent's child at its row, and the
+// children counted are the nodes that name that parent.
+void ExpectNavigable(const SoilTree& tree) {
+  const SoilNodeList& nodes = tree.Nodes;
+  std::vector<std::size_t> children(nodes.size(), 0);
+  for (std::size_t n = 1; n < nodes.size(); ++n) {
+    const auto parent = nodes.Parent(n);
+    ASSERT_TRUE(parent) << n;
+    EXPECT_EQ(nodes.Child(*parent, nodes.Row(n)), n);
+    EXPECT_EQ(nodes[*parent].Key, nodes[n].ParentKey) << n;
+    ++children[*parent];
+  }
+  for (std::size_t n = 0; n < nodes.size(); ++n) EXPECT_EQ(nodes.ChildCount(n), children[n]) << n;
+}
 
 using namespace std::string_literals;
 
@@ -171,10 +190,16 @@ class NumberTreeCases : public testing::TestWithParam<TreeCase> {};
 
 TEST_P(NameTreeCases, GroupByFirstCharacterAsTheRecordsCome) {
   EXPECT_EQ(Nodes(seriesTree(Opened(GetParam().file))), GetParam().nodes);
+  const SoilTree fromText = seriesTree(OpenedText(GetParam().file));
+  EXPECT_EQ(Nodes(fromText), GetParam().nodes);
+  ExpectNavigable(fromText);
 }
 
 TEST_P(NumberTreeCases, GroupByHundredsAsTheRecordsCome) {
   EXPECT_EQ(Nodes(numberTree(Opened(GetParam().file))), GetParam().nodes);
+  const SoilTree fromText = numberTree(OpenedText(GetParam().file));
+  EXPECT_EQ(Nodes(fromText), GetParam().nodes);
+  ExpectNavigable(fromText);
 }
 
 const Node kNameRoot{"Root", "Soil Name", ""};
@@ -195,6 +220,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {"B2a0.3", "alvin", "aTop"}}},
         TreeCase{"SameGroupNumberLetterAndFactor", "Alvin,3,B,0.3\r\nAva,3,B,.30\r\n",
                  {kNameRoot, kATop, {"B3A0.3", "Alvin", "ATop"}}},
+        // The groups after a dropped soil move up in the list.
+        TreeCase{"GroupAfterADroppedSoil", "Alvin,3,B,0.3\r\nAva,3,B,0.3\r\nBold,4,B,0.3\r\nBo,4,B,.3\r\nCass,5,C,1\r\n",
+                 {kNameRoot, kATop, {"B3A0.3", "Alvin", "ATop"}, {"BTop", "    B", "Root"},
+                  {"B4B0.3", "Bold", "BTop"}, {"CTop", "    C", "Root"}, {"C5C1", "Cass", "CTop"}}},
         TreeCase{"FactorInShortestForm", "Loam,110,B,.340\r\nLoam,111,B/D,9999\r\nLoam,112,B,abc",
                  {kNameRoot, kATop, {"LTop", "    L", "Root"}, {"B110L0.34", "Loam", "LTop"},
                   {"B/D111L9999", "Loam", "LTop"}, {"B112L0", "Loam", "LTop"}}},
