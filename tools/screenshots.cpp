@@ -12,7 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleFactory>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "design_report.h"
 #include "dialogs.h"
@@ -61,12 +61,14 @@ int main(int argc, char** argv) {
   waterway::ui::frmWizardGW wizard(answers, database);
   wizard.Form_Load();
   wizard.show();
-  for (auto* tree : wizard.findChildren<QTreeWidget*>()) tree->expandAll();
+  for (auto* tree : wizard.findChildren<QTreeView*>()) tree->expandAll();
   // Flanagan picked by name, as Return on its node picks it.
-  if (auto* names = wizard.findChild<QTreeWidget*>("tvwSoilSeries")) {
-    const auto found = names->findItems("Flanagan", Qt::MatchExactly | Qt::MatchRecursive);
+  if (auto* names = wizard.findChild<QTreeView*>("tvwSoilSeries")) {
+    const QAbstractItemModel* model = names->model();
+    const auto found = model->match(model->index(0, 0), Qt::DisplayRole, "Flanagan", 1,
+                                    Qt::MatchExactly | Qt::MatchRecursive);
     if (!found.isEmpty()) {
-      names->setCurrentItem(found.first());
+      names->setCurrentIndex(found.first());
       QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
       QApplication::sendEvent(names, &press);
     }

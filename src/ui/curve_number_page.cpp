@@ -9,16 +9,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
+#include <QTreeView>
 
 #include <QEvent>
-#include <QHash>
 #include <QKeyEvent>
 #include <QTabBar>
 
 #include "dialogs.h"
 #include "curve_number_page.h"
+#include "soil_tree_model.h"
 #include "widgets.h"
 #include "wizard_layout.h"
 #include "app/numeric.h"
@@ -44,9 +43,11 @@ CurveNumberPage::CurveNumberPage(QWidget* parent) : QFrame(parent) {
   sstOrder_ = new QTabWidget(page);
   sstOrder_->setObjectName("sstOrder");
   sstOrder_->setGeometry(8, 32, 185, 465);
-  for (QTreeWidget** tree : {&tvwSoilSeries_, &tvwSoilNo_}) {
-    *tree = new QTreeWidget;
+  for (QTreeView** tree : {&tvwSoilSeries_, &tvwSoilNo_}) {
+    *tree = new QTreeView;
     (*tree)->setHeaderHidden(true);
+    // One line a node: the view then lays out only the rows it shows.
+    (*tree)->setUniformRowHeights(true);
     (*tree)->setRootIsDecorated(true);
     (*tree)->setFrameShape(QFrame::Box);
     (*tree)->setFrameShadow(QFrame::Plain);
@@ -54,12 +55,16 @@ CurveNumberPage::CurveNumberPage(QWidget* parent) : QFrame(parent) {
   }
   tvwSoilSeries_->setObjectName("tvwSoilSeries");
   tvwSoilNo_->setObjectName("tvwSoilNo");
+  seriesModel_ = new SoilTreeModel(this);
+  numberModel_ = new SoilTreeModel(this);
+  tvwSoilSeries_->setModel(seriesModel_);
+  tvwSoilNo_->setModel(numberModel_);
   sstOrder_->addTab(tvwSoilSeries_, Q(kAlphabeticalTab));
   sstOrder_->addTab(tvwSoilNo_, Q(kNumericalTab));
   Label2_->setBuddy(sstOrder_);
   // A double-click anywhere in a tree, below its nodes too, takes the tree's
   // selected node; so do Return and Enter in the tree.
-  for (QTreeWidget* tree : {tvwSoilSeries_, tvwSoilNo_}) {
+  for (QTreeView* tree : {tvwSoilSeries_, tvwSoilNo_}) {
     tree->viewport()->installEventFilter(this);
     tree->installEventFilter(this);
   }
@@ -150,19 +155,23 @@ bool CurveNumberPage::eventFilter(QObject* watched, QEvent* event) {
   // The last node is brought into view again when the tree is first shown,
   // with its final size and font.
   if (event->type() == QEvent::Show)
-    for (QTreeWidget* tree : {tvwSoilSeries_, tvwSoilNo_})
+    for (QTreeView* tree : {tvwSoilSeries_, tvwSoilNo_})
       if (watched == tree && scrollPending_.remove(tree)) scrollToLast(tree);
   return QFrame::eventFilter(watched, event);
 }
 
-void CurveNumberPage::scrollToLast(QTreeWidget* tree) {
-  if (tree->topLevelItemCount() == 0) return;
-  QTreeWidgetItem* last = tree->topLevelItem(tree->topLevelItemCount() - 1);
-  while (last->childCount() > 0 && last->isExpanded()) last = last->child(last->childCount() - 1);
-  tree->scrollToItem(last);
+void CurveNumberPage::scrollToLast(QTreeView* tree) {
+  QModelIndex last = modelOf(tree)->lastNode();
+  // The deepest node in view: the last one, or its nearest closed ancestor.
+  for (QModelIndex p = last.parent(); p.isValid(); p = p.parent())
+    if (!tree->isExpanded(p)) last = p;
+  if (last.isValid()) tree->scrollTo(last);
 }
 
 void CurveNumberPage::LoadSoilTrees(const std::string& DataPath, Dialogs& dialogs) {
+  // The models let go of the old trees before they are replaced.
+  seriesModel_->setTree(nullptr);
+  numberModel_->setTree(nullptr);
   *soilTrees_ = waterway::LoadSoilTrees(DataPath);
   for (const SoilTree* tree : {&soilTrees_->NameTree, &soilTrees_->NumberTree})
     if (tree->FileProblem)
@@ -171,26 +180,24 @@ void CurveNumberPage::LoadSoilTrees(const std::string& DataPath, Dialogs& dialog
   numberTree();
 }
 
-void CurveNumberPage::showTree(QTreeWidget* widget, const SoilTree& tree) {
-  widget->clear();
-  QHash<QString, QTreeWidgetItem*> items;
-  QTreeWidgetItem* last = nullptr;
-  for (std::size_t i = 0; i < tree.Nodes.size(); ++i) {
-    const SoilNode& node = tree.Nodes[i];
-    QTreeWidgetItem* parent = node.ParentKey ? items.value(Q(*node.ParentKey)) : nullptr;
-    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(widget);
-    item->setText(0, Q(node.Text));
-    item->setData(0, Qt::UserRole, static_cast<qulonglong>(i));
-    items.insert(Q(node.Key), item);
-    last = item;
-  }
+const SoilTree& CurveNumberPage::treeOf(const QTreeView* view) const {
+  return view == tvwSoilSeries_ ? soilTrees_->NameTree : soilTrees_->NumberTree;
+}
+
+SoilTreeModel* CurveNumberPage::modelOf(const QTreeView* view) const {
+  return view == tvwSoilSeries_ ? seriesModel_ : numberModel_;
+}
+
+void CurveNumberPage::showTree(QTreeView* view, const SoilTree& tree) {
+  SoilTreeModel* model = modelOf(view);
+  model->setTree(&tree);
   // The last node added is brought into view; nothing is selected. The view
   // scrolls again once it is shown, when it has its final size and font.
-  if (last) {
-    for (QTreeWidgetItem* p = last->parent(); p; p = p->parent()) p->setExpanded(true);
-    widget->scrollToItem(last);
-    if (!widget->isVisible()) scrollPending_.insert(widget);
-  }
+  const QModelIndex last = model->lastNode();
+  if (!last.isValid()) return;
+  for (QModelIndex p = last.parent(); p.isValid(); p = p.parent()) view->expand(p);
+  view->scrollTo(last);
+  if (!view->isVisible()) scrollPending_.insert(view);
 }
 
 void CurveNumberPage::seriesTree() {
@@ -203,55 +210,53 @@ void CurveNumberPage::numberTree() {
   showTree(tvwSoilNo_, soilTrees_->NumberTree);
 }
 
-const SoilRecord* CurveNumberPage::selectedSoil(QTreeWidget* tree) const {
-  const auto selected = tree->selectedItems();
-  if (selected.isEmpty()) return nullptr;
-  const SoilTree& model = tree == tvwSoilSeries_ ? soilTrees_->NameTree : soilTrees_->NumberTree;
-  const auto i = selected.first()->data(0, Qt::UserRole).toULongLong();
-  if (i >= model.Nodes.size() || !model.Nodes[i].Soil) return nullptr;  // the root or a group
-  return &*model.Nodes[i].Soil;
+std::optional<std::size_t> CurveNumberPage::selectedSoil(QTreeView* tree) const {
+  const QModelIndexList selected = tree->selectionModel()->selectedIndexes();
+  if (selected.isEmpty()) return std::nullopt;
+  const auto node = modelOf(tree)->node(selected.first());
+  if (!node || treeOf(tree).Nodes.Kind(*node) != SoilNodeKind::Soil) return std::nullopt;
+  return node;
 }
 
 void CurveNumberPage::tvwSoilSeries_DblClick() { soilDoubleClicked(tvwSoilSeries_); }
 
 void CurveNumberPage::tvwSoilNo_DblClick() { soilDoubleClicked(tvwSoilNo_); }
 
-void CurveNumberPage::soilDoubleClicked(QTreeWidget* tree) {
-  const SoilRecord* soil = selectedSoil(tree);
-  if (!soil) return;
+void CurveNumberPage::soilDoubleClicked(QTreeView* tree) {
+  const auto node = selectedSoil(tree);
+  if (!node) return;
+  const SoilNodeList& nodes = treeOf(tree).Nodes;
+  const SoilRecord soil = *nodes.Soil(*node);
   const SoilGroupChoice choice =
-      ApplySoilGroup(soil->HydrologicGroup, soil->ErodibilityFactor, optDCond_[0]->isChecked());
+      ApplySoilGroup(soil.HydrologicGroup, soil.ErodibilityFactor, optDCond_[0]->isChecked());
   for (auto* option : optDCond_) option->setEnabled(choice.DualGroup);
   emit soilErodibilityChosen(choice.Erodibility, choice.ErodibilityLocked);
   txtSG_CN_[0]->setText(Q(choice.Letter));
   LookupCurveNumber();
-  const auto index = tree->selectedItems().first()->data(0, Qt::UserRole).toULongLong();
-  const SoilTree& model = tree == tvwSoilSeries_ ? soilTrees_->NameTree : soilTrees_->NumberTree;
-  pickedSoil_ = SoilPick{tree->objectName().toStdString(), model.Nodes[index].Key, soil->SoilName,
-                         std::to_string(soil->SoilNumber), soil->HydrologicGroup,
-                         ShortestText(soil->ErodibilityFactor)};
+  pickedSoil_ = SoilPick{tree->objectName().toStdString(), nodes.Key(*node), soil.SoilName,
+                         std::to_string(soil.SoilNumber), soil.HydrologicGroup,
+                         ShortestText(soil.ErodibilityFactor)};
 }
 
 bool CurveNumberPage::pickSoil(const SoilPick& soil) {
-  QTreeWidget* tree = soil.Tree == "tvwSoilNo" ? tvwSoilNo_ : soil.Tree == "tvwSoilSeries" ? tvwSoilSeries_ : nullptr;
+  QTreeView* tree = soil.Tree == "tvwSoilNo" ? tvwSoilNo_ : soil.Tree == "tvwSoilSeries" ? tvwSoilSeries_ : nullptr;
   if (!tree) return false;
-  const SoilTree& model = tree == tvwSoilSeries_ ? soilTrees_->NameTree : soilTrees_->NumberTree;
-  for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-    const auto index = (*it)->data(0, Qt::UserRole).toULongLong();
-    if (index >= model.Nodes.size() || !model.Nodes[index].Soil || model.Nodes[index].Key != soil.Key) continue;
-    sstOrder_->setCurrentWidget(tree);
-    tree->setCurrentItem(*it);
-    soilDoubleClicked(tree);
-    return true;
-  }
-  return false;
+  const auto node = treeOf(tree).Nodes.FindSoil(soil.Key);
+  if (!node) return false;
+  sstOrder_->setCurrentWidget(tree);
+  const QModelIndex index = modelOf(tree)->indexOf(*node);
+  for (QModelIndex p = index.parent(); p.isValid(); p = p.parent()) tree->expand(p);
+  tree->setCurrentIndex(index);
+  tree->scrollTo(index);
+  soilDoubleClicked(tree);
+  return true;
 }
 
 void CurveNumberPage::optDCond_Click(int index) {
-  QTreeWidget* visible = sstOrder_->currentIndex() == 0 ? tvwSoilSeries_ : tvwSoilNo_;
-  const SoilRecord* soil = selectedSoil(visible);
+  QTreeView* visible = sstOrder_->currentIndex() == 0 ? tvwSoilSeries_ : tvwSoilNo_;
+  const auto soil = selectedSoil(visible);
   if (!soil) return;
-  if (auto letter = waterway::optDCond_Click(index, soil->HydrologicGroup))
+  if (auto letter = waterway::optDCond_Click(index, treeOf(visible).Nodes.HydrologicGroup(*soil)))
     txtSG_CN_[0]->setText(Q(*letter));
   LookupCurveNumber();
 }

@@ -19,7 +19,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
-class QTreeWidget;
+class QTreeView;
 
 namespace waterway {
 struct SoilRecord;
@@ -30,6 +30,7 @@ struct SoilTrees;
 namespace waterway::ui {
 
 class Dialogs;
+class SoilTreeModel;
 
 class CurveNumberPage : public QFrame {
   Q_OBJECT
@@ -64,28 +65,32 @@ class CurveNumberPage : public QFrame {
 
  private:
   void nameTrees();
-  void scrollToLast(QTreeWidget* tree);
+  void scrollToLast(QTreeView* tree);
   void seriesTree();
   void numberTree();
-  void showTree(QTreeWidget* widget, const SoilTree& tree);
+  void showTree(QTreeView* view, const SoilTree& tree);
   void tvwSoilSeries_DblClick();
   void tvwSoilNo_DblClick();
-  void soilDoubleClicked(QTreeWidget* tree);
-  const SoilRecord* selectedSoil(QTreeWidget* tree) const;
+  void soilDoubleClicked(QTreeView* tree);
+  // The selected soil node of a tree; none for the root, a group or no selection.
+  std::optional<std::size_t> selectedSoil(QTreeView* tree) const;
+  const SoilTree& treeOf(const QTreeView* view) const;
+  SoilTreeModel* modelOf(const QTreeView* view) const;
   void optDCond_Click(int index);
   void LookupCurveNumber();
 
-  // The core's node models behind the two tree widgets; an item's data holds
-  // the position of its node.
+  // The core's trees behind the two views.
   std::unique_ptr<SoilTrees> soilTrees_;
   std::optional<SoilPick> pickedSoil_;
-  QSet<QTreeWidget*> scrollPending_;  // trees to scroll to their last node when first shown
+  QSet<QTreeView*> scrollPending_;  // trees to scroll to their last node when first shown
 
   QPushButton* cmdExit_ = nullptr;
   QLabel* Label2_ = nullptr;
   QTabWidget* sstOrder_ = nullptr;
-  QTreeWidget* tvwSoilSeries_ = nullptr;
-  QTreeWidget* tvwSoilNo_ = nullptr;
+  QTreeView* tvwSoilSeries_ = nullptr;
+  QTreeView* tvwSoilNo_ = nullptr;
+  SoilTreeModel* seriesModel_ = nullptr;
+  SoilTreeModel* numberModel_ = nullptr;
   std::array<QLineEdit*, 2> txtSG_CN_{};
   std::array<QRadioButton*, 2> optDCond_{};
   std::array<QRadioButton*, 6> optDescription_{};

@@ -8,7 +8,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "test_support.h"
 
@@ -18,11 +18,6 @@ using namespace waterway::ui::test;
 class CurveNumberPageTest : public QObject {
   Q_OBJECT
 
-  static QStringList children(QTreeWidgetItem* item) {
-    QStringList texts;
-    for (int i = 0; i < item->childCount(); ++i) texts << item->child(i)->text(0);
-    return texts;
-  }
   static QRadioButton* option(const Wizard& w, const char* name) {
     return w.find<QRadioButton>(name);
   }
@@ -39,12 +34,12 @@ class CurveNumberPageTest : public QObject {
     QCOMPARE(d.initialDirectory, QString(WATERWAY_SAMPLE_DATABASE));
     QCOMPARE(QString::fromStdString(w.window->state().DataPath), QString(WATERWAY_SAMPLE_DATABASE));
     QCOMPARE(w.find<QLabel>("Label2")->text(), QString("Soil Series for Illinois"));
-    auto* names = w.find<QTreeWidget>("tvwSoilSeries");
-    QCOMPARE(children(names->topLevelItem(0)),
+    auto* names = w.find<QTreeView>("tvwSoilSeries");
+    QCOMPARE(ChildTexts(names, NodeAt(names, {0})),
              QStringList({"    A", "    C", "    D", "    F", "    I", "    L", "    M", "    S"}));
-    auto* numbers = w.find<QTreeWidget>("tvwSoilNo");
-    QCOMPARE(children(numbers->topLevelItem(0)), QStringList({"1~100", "101~200", "301~400"}));
-    QCOMPARE(children(numbers->topLevelItem(0)->child(1)), QStringList({"134", "152", "154", "171"}));
+    auto* numbers = w.find<QTreeView>("tvwSoilNo");
+    QCOMPARE(ChildTexts(numbers, NodeAt(numbers, {0})), QStringList({"1~100", "101~200", "301~400"}));
+    QCOMPARE(ChildTexts(numbers, NodeAt(numbers, {0, 1})), QStringList({"134", "152", "154", "171"}));
   }
 
   // Cancel gives an empty DataPath: both trees fall back to the texture classes.
@@ -52,19 +47,19 @@ class CurveNumberPageTest : public QObject {
     Wizard w;
     QCOMPARE(QString::fromStdString(w.window->state().DataPath), QString());
     QCOMPARE(w.find<QLabel>("Label2")->text(), QString("Soil Texture Classes"));
-    auto* names = w.find<QTreeWidget>("tvwSoilSeries");
-    QCOMPARE(names->topLevelItem(0)->text(0), QString("Soil Name"));
-    QCOMPARE(children(names->topLevelItem(0)),
+    auto* names = w.find<QTreeView>("tvwSoilSeries");
+    QCOMPARE(ChildTexts(names, {}), QStringList({"Soil Name"}));
+    QCOMPARE(ChildTexts(names, NodeAt(names, {0})),
              QStringList({"    A", "    C", "    F", "    L", "    S", "    V"}));
-    QCOMPARE(names->topLevelItem(0)->child(0)->childCount(), 0);
+    QCOMPARE(names->model()->rowCount(NodeAt(names, {0, 0})), 0);
     // The last node added is in view: its group is expanded, nothing is selected.
-    QTreeWidgetItem* v = names->topLevelItem(0)->child(5);
-    QCOMPARE(v->child(v->childCount() - 1)->text(0), QString("Very finesand"));
-    QVERIFY(v->isExpanded());
-    QVERIFY(names->selectedItems().isEmpty());
-    auto* numbers = w.find<QTreeWidget>("tvwSoilNo");
-    QCOMPARE(children(numbers->topLevelItem(0)), QStringList({"1~100", "101~200"}));
-    QCOMPARE(numbers->topLevelItem(0)->child(1)->childCount(), 18);
+    const QModelIndex v = NodeAt(names, {0, 5});
+    QCOMPARE(ChildTexts(names, v).last(), QString("Very finesand"));
+    QVERIFY(names->isExpanded(v));
+    QVERIFY(!names->selectionModel()->hasSelection());
+    auto* numbers = w.find<QTreeView>("tvwSoilNo");
+    QCOMPARE(ChildTexts(numbers, NodeAt(numbers, {0})), QStringList({"1~100", "101~200"}));
+    QCOMPARE(numbers->model()->rowCount(NodeAt(numbers, {0, 1})), 18);
   }
 
   void doubleClickingASoilSetsGroupCurveNumberAndErodibility() {
@@ -94,12 +89,13 @@ class CurveNumberPageTest : public QObject {
     Wizard w(dir.path());
     QApplication::processEvents();
     for (const char* name : {"tvwSoilSeries", "tvwSoilNo"}) {
-      auto* tree = w.find<QTreeWidget>(name);
+      auto* tree = w.find<QTreeView>(name);
       w.find<QTabWidget>("sstOrder")->setCurrentWidget(tree);
       QApplication::processEvents();
-      QTreeWidgetItem* group = tree->topLevelItem(0)->child(tree->topLevelItem(0)->childCount() - 1);
-      QTreeWidgetItem* last = group->child(group->childCount() - 1);
-      QVERIFY2(tree->viewport()->rect().contains(tree->visualItemRect(last)), name);
+      const QAbstractItemModel* model = tree->model();
+      const QModelIndex group = NodeAt(tree, {0, model->rowCount(NodeAt(tree, {0})) - 1});
+      const QModelIndex last = model->index(model->rowCount(group) - 1, 0, group);
+      QVERIFY2(tree->viewport()->rect().contains(tree->visualRect(last)), name);
     }
   }
 
@@ -107,11 +103,10 @@ class CurveNumberPageTest : public QObject {
   // selected node.
   void doubleClickBelowTheNodesTakesTheSelectedSoil() {
     Wizard w(WATERWAY_SAMPLE_DATABASE);
-    auto* tree = w.find<QTreeWidget>("tvwSoilSeries");
-    QTreeWidgetItem* sable = tree->findItems("Sable", Qt::MatchExactly | Qt::MatchRecursive).first();
-    tree->setCurrentItem(sable);
+    auto* tree = w.find<QTreeView>("tvwSoilSeries");
+    tree->setCurrentIndex(FindNode(tree, "Sable"));
     const QPoint below(20, tree->viewport()->height() - 5);
-    QVERIFY(!tree->itemAt(below));
+    QVERIFY(!tree->indexAt(below).isValid());
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, below);
     QCOMPARE(w.text("txtSG_CN(0)"), QString("B"));  // B/D, drained
     QVERIFY(option(w, "optDCond(0)")->isEnabled());
@@ -216,8 +211,8 @@ class CurveNumberPageTest : public QObject {
     }
     Wizard w(dir.path());
     QCOMPARE(w.find<QLabel>("Label2")->text(), QString("Soil Series for Illinois"));
-    QCOMPARE(w.find<QTreeWidget>("tvwSoilSeries")->topLevelItem(0)->text(0), QString("Soil Name"));
-    QCOMPARE(w.find<QTreeWidget>("tvwSoilNo")->topLevelItem(0)->text(0), QString("Soil Number"));
+    QCOMPARE(NodeAt(w.find<QTreeView>("tvwSoilSeries"), {0}).data().toString(), QString("Soil Name"));
+    QCOMPARE(NodeAt(w.find<QTreeView>("tvwSoilNo"), {0}).data().toString(), QString("Soil Number"));
   }
 
   // A malformed group from a soil file has no column: the curve number stays.

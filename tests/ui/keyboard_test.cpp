@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "frm_results.h"
 #include "picture_box.h"
@@ -39,16 +39,16 @@ class KeyboardTest : public QObject {
   }
   // Moves through the tree with the arrow keys, opening groups on the way,
   // until the node of that text is the current one.
-  static bool arrowTo(QTreeWidget* tree, const QString& text) {
-    const auto found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-    if (found.isEmpty()) return false;
-    for (int i = 0; i < 400 && tree->currentItem() != found.first(); ++i) {
-      QTreeWidgetItem* current = tree->currentItem();
+  static bool arrowTo(QTreeView* tree, const QString& text) {
+    const QModelIndex found = FindNode(tree, text);
+    if (!found.isValid()) return false;
+    for (int i = 0; i < 400 && tree->currentIndex() != found; ++i) {
+      const QModelIndex current = tree->currentIndex();
       bool above = false;
-      for (auto* p = found.first()->parent(); p; p = p->parent()) above = above || p == current;
-      key(above && !current->isExpanded() ? Qt::Key_Right : Qt::Key_Down);
+      for (QModelIndex p = found.parent(); p.isValid(); p = p.parent()) above = above || p == current;
+      key(above && !tree->isExpanded(current) ? Qt::Key_Right : Qt::Key_Down);
     }
-    return tree->currentItem() == found.first();
+    return tree->currentIndex() == found;
   }
   // Moves the map's keyboard pointer with the arrow keys, by tens with Shift.
   static void arrowTo(PictureBox* map, QPoint target) {
@@ -144,7 +144,7 @@ class KeyboardTest : public QObject {
       key(Qt::Key_Tab);
     }
     QCOMPARE(focusedName(), QString(trees[tab]));
-    QVERIFY(arrowTo(w->find<QTreeWidget>(trees[tab]), node));
+    QVERIFY(arrowTo(w->find<QTreeView>(trees[tab]), node));
     key(pick);
     QCOMPARE(w->text("txtSG_CN(0)"), QString("B"));
     QCOMPARE(w->text("txtSG_CN(1)"), QString("81"));
@@ -158,7 +158,7 @@ class KeyboardTest : public QObject {
   void returnOnAGroupDoesNothing() {
     auto w = Active();
     w->find<QLineEdit>("txtSG_CN(1)")->setText("55");
-    QVERIFY(arrowTo(w->find<QTreeWidget>("tvwSoilSeries"), "    S"));
+    QVERIFY(arrowTo(w->find<QTreeView>("tvwSoilSeries"), "    S"));
     key(Qt::Key_Return);
     QCOMPARE(w->text("txtSG_CN(1)"), QString("55"));
   }

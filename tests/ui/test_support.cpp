@@ -5,7 +5,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QPrinter>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QStyleFactory>
 #include <QTest>
 
@@ -58,15 +58,34 @@ void Wizard::type(const QString& name, const QString& text) const {
 }
 
 void Wizard::doubleClick(const QString& treeName, const QString& nodeText) const {
-  auto* tree = find<QTreeWidget>(treeName);
-  auto items = tree->findItems(nodeText, Qt::MatchExactly | Qt::MatchRecursive);
-  if (items.isEmpty()) qFatal("no node %s in %s", qPrintable(nodeText), qPrintable(treeName));
-  QTreeWidgetItem* item = items.first();
-  for (auto* p = item->parent(); p; p = p->parent()) p->setExpanded(true);
-  tree->scrollToItem(item);
-  const QPoint at = tree->visualItemRect(item).center();
+  auto* tree = find<QTreeView>(treeName);
+  const QModelIndex node = FindNode(tree, nodeText);
+  if (!node.isValid()) qFatal("no node %s in %s", qPrintable(nodeText), qPrintable(treeName));
+  for (QModelIndex p = node.parent(); p.isValid(); p = p.parent()) tree->expand(p);
+  tree->scrollTo(node);
+  const QPoint at = tree->visualRect(node).center();
   QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
   QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+}
+
+QModelIndex FindNode(const QTreeView* tree, const QString& text) {
+  const QAbstractItemModel* model = tree->model();
+  const auto found = model->match(model->index(0, 0), Qt::DisplayRole, text, 1,
+                                  Qt::MatchExactly | Qt::MatchRecursive);
+  return found.isEmpty() ? QModelIndex() : found.first();
+}
+
+QStringList ChildTexts(const QTreeView* tree, const QModelIndex& node) {
+  const QAbstractItemModel* model = tree->model();
+  QStringList texts;
+  for (int row = 0; row < model->rowCount(node); ++row) texts << model->index(row, 0, node).data().toString();
+  return texts;
+}
+
+QModelIndex NodeAt(const QTreeView* tree, std::initializer_list<int> rows) {
+  QModelIndex node;
+  for (int row : rows) node = tree->model()->index(row, 0, node);
+  return node;
 }
 
 void Wizard::pick(const QString& comboName, int index) const {

@@ -4,11 +4,14 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QModelIndex>
+#include <QTreeView>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 #include <QWidget>
 #include <deque>
+#include <initializer_list>
 #include <memory>
 
 #include "dialogs.h"
@@ -87,6 +90,13 @@ struct Wizard {
   void doubleClick(const QString& tree, const QString& nodeText) const;
   void pick(const QString& combo, int index) const;  // picks a list entry, as the user would
 };
+
+// The first node of that text in a soil tree (searched depth first), or invalid.
+QModelIndex FindNode(const QTreeView* tree, const QString& text);
+// The texts of a node's children; of the top nodes for an invalid index.
+QStringList ChildTexts(const QTreeView* tree, const QModelIndex& node);
+// The node at row `rows[0]` of the top, then `rows[1]` of its children, and so on.
+QModelIndex NodeAt(const QTreeView* tree, std::initializer_list<int> rows);
 
 // A database directory with the two soil files holding these lines.
 QString WriteDatabase(const QString& directory, const QStringList& nameLines,
