@@ -109,7 +109,11 @@ int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream
     }
     Json result = Json::Object();
     int status = it->run(args, result);
-    out << result.dump() << "\n";
+    {
+      JsonSink sink(out);
+      result.write(sink);
+    }
+    out << "\n";
     return status;
   } catch (const UsageError& e) {
     err << "waterway-cli: " << e.what() << "\n";

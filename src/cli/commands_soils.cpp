@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 
 #include "cli.h"
@@ -9,20 +10,40 @@
 namespace waterway::cli {
 namespace {
 
-Json NodeList(const SoilTree& tree) {
-  Json nodes = Json::Array();
-  for (const auto& node : tree.Nodes) {
-    Json n = Json::Object();
-    n.set("key", Json::String(node.Key));
-    n.set("text", Json::String(node.Text));
-    n.set("parent", node.ParentKey ? Json::String(*node.ParentKey) : Json::Null());
-    if (node.Soil) {
-      n.set("hydrologicGroup", Json::String(node.Soil->HydrologicGroup));
-      n.set("erodibilityFactor", Json::Number(node.Soil->ErodibilityFactor));
+// A tree's nodes, written one at a time as the output is written: a database
+// of millions of soils costs no document in memory.
+Json NodeList(std::shared_ptr<const SoilTrees> trees, const SoilTree& tree) {
+  return Json::Written([trees = std::move(trees), &tree](JsonSink& out) {
+    const SoilNodeList& nodes = tree.Nodes;
+    std::string text;
+    out.raw("[");
+    for (std::size_t n = 0; n < nodes.size(); ++n) {
+      out.raw(n == 0 ? "{\"key\": " : ", {\"key\": ");
+      text.clear();
+      nodes.AppendKey(n, text);
+      out.string(text);
+      out.raw(", \"text\": ");
+      text.clear();
+      nodes.AppendText(n, text);
+      out.string(text);
+      out.raw(", \"parent\": ");
+      if (const auto parent = nodes.Parent(n)) {
+        text.clear();
+        nodes.AppendKey(*parent, text);
+        out.string(text);
+      } else {
+        out.raw("null");
+      }
+      if (nodes.Kind(n) == SoilNodeKind::Soil) {
+        out.raw(", \"hydrologicGroup\": ");
+        out.string(nodes.HydrologicGroup(n));
+        out.raw(", \"erodibilityFactor\": ");
+        Json::Number(nodes.ErodibilityFactor(n)).write(out);
+      }
+      out.raw("}");
     }
-    nodes.push(std::move(n));
-  }
-  return nodes;
+    out.raw("]");
+  });
 }
 
 int CurveNumber(const Args& a, Json& out) {
@@ -42,13 +63,14 @@ int CurveNumber(const Args& a, Json& out) {
 }
 
 int Soils(const Args& a, Json& out) {
-  auto trees = LoadSoilTrees(a.required("database"));
+  const auto shared = std::make_shared<const SoilTrees>(LoadSoilTrees(a.required("database")));
+  const SoilTrees& trees = *shared;
   out.set("title", Json::String(std::string(SeriesTitle(trees.NameTree))));
-  out.set("nameTree", NodeList(trees.NameTree));
-  out.set("numberTree", NodeList(trees.NumberTree));
+  out.set("nameTree", NodeList(shared, trees.NameTree));
+  out.set("numberTree", NodeList(shared, trees.NumberTree));
   Json last = Json::Object();
-  last.set("nameTree", Json::String(trees.NameTree.Nodes.back().Key));
-  last.set("numberTree", Json::String(trees.NumberTree.Nodes.back().Key));
+  last.set("nameTree", Json::String(trees.NameTree.Nodes.Key(trees.NameTree.Nodes.size() - 1)));
+  last.set("numberTree", Json::String(trees.NumberTree.Nodes.Key(trees.NumberTree.Nodes.size() - 1)));
   out.set("lastNode", std::move(last));
   // A soil file that is there but was not read fails the command, with the
   // wizard's message; the trees are those of the texture classes.

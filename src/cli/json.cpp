@@ -1,6 +1,7 @@
 #include "json.h"
 
 #include <cmath>
+#include <ostream>
 #include <string_view>
 
 #include "app/numeric.h"
@@ -21,6 +22,9 @@ Json Json::Number(double value) {
 Json Json::Integer(long long value) { Json j; j.text_ = std::to_string(value); return j; }
 Json Json::Bool(bool value) { Json j; j.text_ = value ? "true" : "false"; return j; }
 Json Json::Null() { Json j; j.text_ = "null"; return j; }
+Json Json::Written(std::function<void(JsonSink&)> write) {
+  Json j; j.kind_ = Kind::Written; j.written_ = std::move(write); return j;
+}
 
 Json& Json::set(const std::string& key, Json value) {
   for (auto& m : members_)
@@ -106,41 +110,56 @@ void Quote(std::string_view s, std::string& out) {
 
 }  // namespace
 
-void Json::dumpTo(std::string& out) const {
+void JsonSink::string(std::string_view text) {
+  Quote(text, text_);
+  if (out_ && text_.size() >= kPiece) flush();
+}
+
+void JsonSink::flush() {
+  if (!out_ || text_.empty()) return;
+  out_->write(text_.data(), static_cast<std::streamsize>(text_.size()));
+  text_.clear();
+}
+
+void Json::write(JsonSink& out) const {
   switch (kind_) {
     case Kind::Object: {
-      out.push_back('{');
+      out.raw("{");
       bool first = true;
       for (auto& [k, v] : members_) {
-        if (!first) out += ", ";
+        if (!first) out.raw(", ");
         first = false;
-        Quote(k, out);
-        out += ": ";
-        v.dumpTo(out);
+        out.string(k);
+        out.raw(": ");
+        v.write(out);
       }
-      out.push_back('}');
+      out.raw("}");
       break;
     }
     case Kind::Array: {
-      out.push_back('[');
+      out.raw("[");
       bool first = true;
       for (auto& v : elements_) {
-        if (!first) out += ", ";
+        if (!first) out.raw(", ");
         first = false;
-        v.dumpTo(out);
+        v.write(out);
       }
-      out.push_back(']');
+      out.raw("]");
       break;
     }
-    case Kind::String: Quote(text_, out); break;
-    case Kind::Raw: out += text_; break;
+    case Kind::String: out.string(text_); break;
+    case Kind::Raw: out.raw(text_); break;
+    case Kind::Written: written_(out); break;
   }
 }
 
 std::string Json::dump() const {
-  std::string out;
-  dumpTo(out);
-  return out;
+  std::string text;
+  {
+    JsonSink sink(text);
+    write(sink);
+  }
+  return text;
 }
 
 }  // namespace waterway::cli
