@@ -38,7 +38,7 @@ echo "$runs runs each"
 awk '
   { n = split($2, parts, "/"); name = parts[n]
     ms[$1, name] = $3; mb[$1, name] = $4 / 1024
-    printf "%-22s %-10s %9.1f ms  (%.1f to %.1f)  %7.1f MB\n", name, $1, $3, $5, $6, $4 / 1024
+    printf "%-22s %-10s %9.1f ms  (%.1f to %.1f)  %7.1f MiB\n", name, $1, $3, $5, $6, $4 / 1024
     if (!($1 in seen)) { seen[$1] = 1; order[++platforms] = $1 } }
   END {
     print ""
