@@ -165,16 +165,22 @@ bool PeakFlowPage::InitRainfallMap(const std::string& DataPath) {
   DrawIsohyets(rainfall_.Table, *picShown_);
   rainfall_.Matrix = BuildKrigingSystem(rainfall_.Table);
   rainfall_.Inverted = InvertKrigingMatrix(rainfall_.Matrix);
-  picker_ = std::make_unique<CountyPicker>(LoadHiddenMap());
+  picker_.reset();
+  mapReady_ = true;
   picShown_->unsetCursor();
   for (QWidget* w : {LinX_, LinY_, static_cast<QWidget*>(lblXY_)}) w->hide();
   return rainfall_.Inverted;
 }
 
+CountyPicker& PeakFlowPage::picker() const {
+  if (!picker_) picker_ = std::make_unique<CountyPicker>(LoadHiddenMap());
+  return *picker_;
+}
+
 void PeakFlowPage::picShown_MouseMove(float x, float y) {
-  if (!picker_) return;
+  if (!mapReady_) return;
   const PointerMoveView view =
-      waterway::picShown_MouseMove(*picker_, x, y, picShown_->width(), picShown_->height());
+      waterway::picShown_MouseMove(picker(), x, y, picShown_->width(), picShown_->height());
   setMapPointer(view.OverCounty);
   for (QWidget* w : {LinX_, LinY_, static_cast<QWidget*>(lblXY_)}) w->setVisible(view.OverCounty);
   // The lines are 2 pixels wide, centred on the pointer.
@@ -210,10 +216,10 @@ void PeakFlowPage::setMapPointer(bool overCounty) {
 }
 
 void PeakFlowPage::picShown_MouseDown(float x, float y) {
-  if (!picker_) return;
+  if (!mapReady_) return;
   const auto pixel = ToMapPixel(x, y);
   const double estimate = pixel ? EstimateRainfall(rainfall_.Table, rainfall_.Matrix, pixel->X, pixel->Y) : 0;
-  if (!picker_->PointerOverCounty || !pixel) {
+  if (!picker().PointerOverCounty || !pixel) {
     dialogs_.showError(this, Q(kPickCountyMessage.Title), Q(kPickCountyMessage.Text));
     return;
   }

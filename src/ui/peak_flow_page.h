@@ -48,7 +48,7 @@ class PeakFlowPage : public QFrame {
   QString areaText() const;
   QString curveNumberText() const;
   QString peakFlowText() const;
-  const CountyPicker& countyPicker() const { return *picker_; }
+  const CountyPicker& countyPicker() const { return picker(); }
   // The map pixel of the last click that picked a county.
   std::optional<MapPixel> pickedPixel() const { return pickedPixel_; }
 
@@ -56,6 +56,8 @@ class PeakFlowPage : public QFrame {
   void peakFlowCalculated();  // enables Next
 
  private:
+  // Made from the hidden map when the pointer first needs it.
+  CountyPicker& picker() const;
   void picShown_MouseMove(float x, float y);
   void picShown_MouseDown(float x, float y);
   void setMapPointer(bool overCounty);
@@ -70,7 +72,8 @@ class PeakFlowPage : public QFrame {
   Dialogs& dialogs_;
   std::string DataPath_;
   RainfallModel rainfall_;
-  std::unique_ptr<CountyPicker> picker_;
+  bool mapReady_ = false;  // pointer events wait for the start-up
+  mutable std::unique_ptr<CountyPicker> picker_;
   std::optional<QCursor> countyCursor_;  // the cursor file read last
   std::optional<MapPixel> pickedPixel_;
 

@@ -39,13 +39,21 @@ QString CrossSectionDescription() {
 CrossSectionLabel::CrossSectionLabel(QWidget* parent) : QLabel(parent) {
   setAccessibleName(CrossSectionName());
   setAccessibleDescription(CrossSectionDescription());
-  setPixmap(CrossSectionPicture(devicePixelRatioF()));
+}
+
+void CrossSectionLabel::matchScreenRatio() {
+  const qreal ratio = devicePixelRatioF();
+  if (pixmap().isNull() || pixmap().devicePixelRatio() != ratio) setPixmap(CrossSectionPicture(ratio));
+}
+
+void CrossSectionLabel::showEvent(QShowEvent* event) {
+  matchScreenRatio();
+  QLabel::showEvent(event);
 }
 
 void CrossSectionLabel::paintEvent(QPaintEvent* event) {
   // The window may have moved to a screen of another ratio since.
-  const qreal ratio = devicePixelRatioF();
-  if (pixmap().devicePixelRatio() != ratio) setPixmap(CrossSectionPicture(ratio));
+  matchScreenRatio();
   QLabel::paintEvent(event);
 }
 

@@ -19,13 +19,18 @@ QString CrossSectionName();
 QString CrossSectionDescription();
 
 // The cross-section picture, which takes the pixel ratio of the screen it is
-// on each time it is painted.
+// on each time it is painted. It is made when first shown or painted: the
+// wizard starts on another page.
 class CrossSectionLabel : public QLabel {
  public:
   explicit CrossSectionLabel(QWidget* parent);
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void matchScreenRatio();
 };
 
 // The fixed labels placed on the chart picture: the class letters next to their
