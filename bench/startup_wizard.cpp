@@ -1,7 +1,8 @@
 // The wizard's start-up as the user meets it: the directory chooser answered
 // with the sample database, the window built, loaded, shown and painted once,
 // then quit. With --dump FILE it also writes its widget tree as shown, from
-// which startup_same_widgets builds the bare copy.
+// which startup_same_widgets builds the bare copy; with --database DIR the
+// chooser answers that directory instead (scripts/bench-soils.sh).
 
 #include <QApplication>
 #include <QFile>
@@ -17,15 +18,19 @@ namespace {
 
 class Answers : public waterway::ui::Dialogs {
  public:
+  explicit Answers(QString database) : database_(std::move(database)) {}
   void showError(QWidget*, const QString& title, const QString& text) override {
     std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
   }
   QString askText(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
   QString chooseFileName(QWidget*, const QString&, const QString&, const QString&, const QString&,
                          const QString&) override {
-    return QString(WATERWAY_SAMPLE_DATABASE) + "/Press Open after Selecting Directory";
+    return database_ + "/Press Open after Selecting Directory";
   }
   void openUrl(const QUrl&) override {}
+
+ private:
+  QString database_;
 };
 
 QSize PictureSize(const QWidget* w) {
@@ -42,9 +47,11 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName("org.waterwaydesigner.WaterwayDesigner");
   const QStringList args = app.arguments();
   const QString dump = args.size() == 3 && args.at(1) == "--dump" ? args.at(2) : QString();
+  const QString database =
+      args.size() == 3 && args.at(1) == "--database" ? args.at(2) : QString(WATERWAY_SAMPLE_DATABASE);
 
-  Answers answers;
-  waterway::ui::frmWizardGW wizard(answers, WATERWAY_SAMPLE_DATABASE);
+  Answers answers(database);
+  waterway::ui::frmWizardGW wizard(answers, database);
   wizard.Form_Load();
   return startup::ShowUntilPainted(wizard, [&] {
     if (dump.isEmpty()) return 0;
