@@ -1,7 +1,8 @@
 // The field readings and the display formats checked against each other and
 // against the C library in the "C" locale: LeadingNumber and StrictNumber
-// agree where both read, a shown value read back is the value rounded, and
-// the formats match what printf's digits give.
+// agree where both read, a shown value read back is the value rounded, the
+// formats match what printf's digits give, and a single rounded in arithmetic
+// matches its rounding through the text.
 
 #include <algorithm>
 #include <cctype>
@@ -195,6 +196,18 @@ void CheckDisplay(double v) {
   FUZZ_CHECK(again == v, "%.17g: \"%s\"", v, exact.c_str());
 }
 
+// The sizing's rounding of a single in arithmetic against the text it stands
+// for, bit for bit (a NaN's bits too).
+void CheckSingleRounding(float f) {
+  for (int decimals = 0; decimals <= 1; ++decimals) {
+    const float fast = RoundFixedSingle(f, decimals);
+    const float text = static_cast<float>(RoundFixed(f, decimals));
+    FUZZ_CHECK(std::memcmp(&fast, &text, sizeof fast) == 0, "%a decimals %d: %a, the text %a",
+               static_cast<double>(f), decimals, static_cast<double>(fast),
+               static_cast<double>(text));
+  }
+}
+
 void CheckConversions(double v) {
   if (const auto single = StoreSingle(v))
     FUZZ_CHECK(std::isfinite(v) && *single == static_cast<float>(v), "%.17g", v);
@@ -228,6 +241,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (lenient) {
     CheckDisplay(*lenient);
     CheckConversions(*lenient);
+    if (const auto single = StoreSingle(*lenient)) CheckSingleRounding(*single);
   }
   // The input's first bytes as a double and as a float, for values no text
   // of the grammar reaches quickly.
@@ -239,6 +253,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     float rawSingle;
     std::memcpy(&rawSingle, data, sizeof rawSingle);
     CheckDisplay(rawSingle);
+    CheckSingleRounding(rawSingle);
   }
   return 0;
 }

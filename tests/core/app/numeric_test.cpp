@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace waterway {
 namespace {
@@ -122,6 +127,107 @@ TEST(RoundFixed, ReadsTheRoundedFigureBack) {
   EXPECT_EQ(RoundFixed(2.5, 0), 3.0);
   EXPECT_EQ(RoundFixed(3.8889, 0), 4.0);
   EXPECT_EQ(RoundFixed(0.848287, 1), 0.8);
+}
+
+// RoundFixedSingle against the text it stands for, bit for bit (a NaN's bits
+// too): the values where they differ, the first few described.
+std::string TextDisagreements(const std::vector<float>& values, std::initializer_list<int> decimals) {
+  std::string out;
+  int count = 0;
+  for (float x : values)
+    for (int d : decimals) {
+      const float fast = RoundFixedSingle(x, d);
+      const float text = static_cast<float>(RoundFixed(x, d));
+      if (std::bit_cast<std::uint32_t>(fast) == std::bit_cast<std::uint32_t>(text)) continue;
+      if (++count <= 10)
+        out += RoundTripText(x) + " to " + std::to_string(d) + " decimals: " +
+               RoundTripText(fast) + ", the text " + RoundTripText(text) + "\n";
+    }
+  if (count > 10) out += std::to_string(count - 10) + " more\n";
+  return out;
+}
+
+// x and the `span` floats on either side of it.
+void AddNeighbours(std::vector<float>& values, float x, int span) {
+  float below = x, above = x;
+  values.push_back(x);
+  for (int i = 0; i < span; ++i) {
+    below = std::nextafter(below, -std::numeric_limits<float>::infinity());
+    above = std::nextafter(above, std::numeric_limits<float>::infinity());
+    values.push_back(below);
+    values.push_back(above);
+  }
+}
+
+struct HalfWayCase {
+  const char* name;
+  int decimals;
+  long long everyBelow;  // every half-way point below this, far above the usual T and D
+};
+
+class RoundFixedSingleHalfWay : public testing::TestWithParam<HalfWayCase> {};
+
+// The only floats the format's 15-digit step could round otherwise lie next to
+// the half-way points (m + 1/2) / 10^decimals: all of them up to a bound, then
+// a sample up to 1e13 where the text takes over, each with three floats on
+// either side.
+TEST_P(RoundFixedSingleHalfWay, MatchesTheTextAroundEachPoint) {
+  const int decimals = GetParam().decimals;
+  const double scale = decimals == 0 ? 1 : 10;
+  const long long points = GetParam().everyBelow * static_cast<long long>(scale);
+  std::vector<float> values;
+  auto addPoint = [&](double m) {
+    const float h = static_cast<float>((m + 0.5) / scale);
+    AddNeighbours(values, h, 3);
+    if (m < 1000) AddNeighbours(values, -h, 3);
+  };
+  for (long long m = 0; m < points; ++m) addPoint(static_cast<double>(m));
+  std::mt19937_64 random(20240611 + decimals);
+  std::uniform_real_distribution<double> magnitude(std::log(GetParam().everyBelow),
+                                                   std::log(1.2e13));
+  for (int i = 0; i < 20000; ++i) addPoint(std::floor(std::exp(magnitude(random)) * scale));
+  EXPECT_EQ(TextDisagreements(values, {decimals}), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, RoundFixedSingleHalfWay,
+                         testing::Values(HalfWayCase{"WholeFeet", 0, 100000},
+                                         HalfWayCase{"Tenths", 1, 10000}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RoundFixedSingle, MatchesTheTextOverTheWholeFloatRange) {
+  std::vector<float> values;
+  // Bit patterns at random: either sign, every exponent, subnormals and NaNs.
+  std::mt19937 random(1931);
+  for (int i = 0; i < 200000; ++i)
+    values.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(random())));
+  // And values at random where the sizing rounds, of either sign.
+  std::uniform_real_distribution<float> sizing(-1e4f, 1e4f);
+  for (int i = 0; i < 50000; ++i) values.push_back(sizing(random));
+  EXPECT_EQ(TextDisagreements(values, {0, 1}), "");
+}
+
+TEST(RoundFixedSingle, MatchesTheTextAtTheEdges) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  std::vector<float> values = {kInf, -kInf, std::numeric_limits<float>::quiet_NaN(),
+                               -std::numeric_limits<float>::quiet_NaN(),
+                               std::numeric_limits<float>::signaling_NaN(),
+                               std::bit_cast<float>(0x7fc12345u), std::bit_cast<float>(0xff812345u)};
+  // Zero and the subnormals, the smallest normals, the largest floats; where
+  // the text takes over (1e13) and where 15 digits no longer hold every whole
+  // number (1e15); the last halves and the whole floats from 2^23; half-way
+  // points of both roundings near zero.
+  for (float x : {0.0f, FLT_TRUE_MIN, FLT_MIN, FLT_MAX, 1e13f, 1e14f, 1e15f, 1e16f, 8388607.5f,
+                  8388608.0f, 16777216.0f, 0.5f, 1.5f, 2.5f, 0.05f, 0.25f, 0.45f, 1e-30f}) {
+    AddNeighbours(values, x, 8);
+    AddNeighbours(values, -x, 8);
+  }
+  EXPECT_EQ(TextDisagreements(values, {0, 1}), "");
+  // By hand: a depth and a top width of the worked sizing, then the rules.
+  EXPECT_EQ(RoundFixedSingle(0.848287f, 1), 0.8f);
+  EXPECT_EQ(RoundFixedSingle(17.186f, 0), 17.0f);
+  EXPECT_EQ(RoundFixedSingle(0.25f, 1), 0.3f);  // a tie held exactly goes up
+  EXPECT_EQ(RoundFixedSingle(-2.5f, 0), -3.0f);
+  EXPECT_FALSE(std::signbit(RoundFixedSingle(-0.04f, 1)));  // no minus before a zero
 }
 
 TEST(ShortestText, SevenDigitsAtMost) {
