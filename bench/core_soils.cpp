@@ -76,4 +76,14 @@ void BM_SoilTreesFromFiles50MB(benchmark::State& state) {
 }
 BENCHMARK(BM_SoilTreesFromFiles50MB)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// A saved design's soil found again by its key, as a batch with a database
+// does for each row: the last soil of a full-size name tree.
+void BM_FindSoilInFullSizeTree(benchmark::State& state) {
+  const std::string text = GeneratedSoilFile(LinesForBytes(50'000'000));
+  const SoilTree tree = seriesTree(SoilFileText{true, text});
+  const std::string key = tree.Nodes.Key(tree.Nodes.size() - 1);
+  for (auto _ : state) benchmark::DoNotOptimize(tree.Nodes.FindSoil(key));
+}
+BENCHMARK(BM_FindSoilInFullSizeTree)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -187,10 +189,34 @@ std::size_t SoilNodeList::Row(std::size_t node) const {
   return static_cast<std::size_t>(std::lower_bound(g.Soils.begin(), g.Soils.end(), node) - g.Soils.begin());
 }
 
+std::uint64_t SoilNodeList::KeyHash(std::size_t node) const {
+  ShortKey key;
+  WriteKey(node, key);
+  if (!key.Long) return waterway::KeyHash(key.View());
+  std::string whole;
+  AppendKey(node, whole);
+  return waterway::KeyHash(whole);
+}
+
 std::optional<std::size_t> SoilNodeList::FindSoil(std::string_view key) const {
+  std::shared_ptr<const std::vector<std::uint64_t>> index;
+  {
+    static std::mutex building;
+    const std::lock_guard<std::mutex> lock(building);
+    if (!keyIndex_) {
+      auto soils = std::make_shared<std::vector<std::uint64_t>>();
+      for (std::size_t node = 1; node < size(); ++node)
+        if (IsSoil(node)) soils->push_back((KeyHash(node) & 0xFFFFFFFF00000000u) | node);
+      std::sort(soils->begin(), soils->end());
+      keyIndex_ = std::move(soils);
+    }
+    index = keyIndex_;
+  }
+  const std::uint64_t hash = waterway::KeyHash(key) & 0xFFFFFFFF00000000u;
   std::string candidate;
-  for (std::size_t node = 1; node < size(); ++node) {
-    if (!IsSoil(node)) continue;
+  for (auto it = std::lower_bound(index->begin(), index->end(), hash);
+       it != index->end() && (*it & 0xFFFFFFFF00000000u) == hash; ++it) {
+    const std::size_t node = static_cast<std::uint32_t>(*it);
     candidate.clear();
     AppendKey(node, candidate);
     if (candidate == key) return node;
@@ -386,15 +412,6 @@ class SoilTreeBuilder {
     return it->second;
   }
 
-  std::uint64_t SoilHash(std::size_t node) const {
-    ShortKey key;
-    list_.WriteKey(node, key);
-    if (!key.Long) return KeyHash(key.View());
-    std::string whole;
-    list_.AppendKey(node, whole);
-    return KeyHash(whole);
-  }
-
   // A soil's key ends in its factor's digits, never in "Top" or "Root", so it
   // meets only other soils' keys.
   void DropRepeatedKeys() {
@@ -403,7 +420,7 @@ class SoilTreeBuilder {
     soils.reserve(soils_);
     PreferHugePages(soils.data(), soils.capacity() * sizeof soils[0]);
     for (std::size_t node = 1; node < list_.nodes_.size(); ++node)
-      if (list_.IsSoil(node)) soils.push_back((SoilHash(node) & 0xFFFFFFFF00000000u) | node);
+      if (list_.IsSoil(node)) soils.push_back((list_.KeyHash(node) & 0xFFFFFFFF00000000u) | node);
     // Parted in place by the top bits into parts whose tables fit in a core's
     // cache (of the soils of one part, any may come first: the lowest node of
     // a key is the one kept).

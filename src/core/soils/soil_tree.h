@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,7 +56,8 @@ class SoilNodeList {
   std::size_t Child(std::size_t node, std::size_t row) const;  // row < ChildCount(node)
   // The node's place among its parent's children (0 for the root).
   std::size_t Row(std::size_t node) const;
-  // The soil node of that key.
+  // The soil node of that key. The first call indexes the soils' keys (8
+  // bytes a soil); later calls look them up without a pass over the tree.
   std::optional<std::size_t> FindSoil(std::string_view key) const;
 
   // Whole nodes, for callers that take one at a time.
@@ -126,6 +128,7 @@ class SoilNodeList {
   std::string_view FactorText(std::uint32_t factor) const;
   template <typename Out>
   void WriteKey(std::size_t node, Out& out) const;
+  std::uint64_t KeyHash(std::size_t node) const;
 
   Order order_ = Order::Name;
   std::string text_;
@@ -136,6 +139,9 @@ class SoilNodeList {
   std::vector<float> factors_;
   std::string factorTexts_;
   std::vector<std::uint32_t> factorTextEnds_;
+  // Each soil's key hash (top 32 bits) above its node, in order; made by the
+  // first FindSoil and shared by copies, which have the same keys.
+  mutable std::shared_ptr<const std::vector<std::uint64_t>> keyIndex_;
 };
 
 struct SoilTree {

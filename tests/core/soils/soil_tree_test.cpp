@@ -31,8 +31,8 @@ SoilFile Opened(std::string_view bytes) { return SoilFile{true, ReadSoilRecords(
 // The same bytes as the window reads them: one decoded text the tree points into.
 SoilFileText OpenedText(std::string_view bytes) { return SoilFileText{true, Windows1252ToUtf8(bytes)}; }
 
-// Every node is found again as its parent's child at its row, and the
-// children counted are the nodes that name that parent.
+// Every node is found again as its parent's child at its row, every soil by
+// its key, and the children counted are the nodes that name that parent.
 void ExpectNavigable(const SoilTree& tree) {
   const SoilNodeList& nodes = tree.Nodes;
   std::vector<std::size_t> children(nodes.size(), 0);
@@ -41,8 +41,11 @@ void ExpectNavigable(const SoilTree& tree) {
     ASSERT_TRUE(parent) << n;
     EXPECT_EQ(nodes.Child(*parent, nodes.Row(n)), n);
     EXPECT_EQ(nodes[*parent].Key, nodes[n].ParentKey) << n;
+    if (nodes.Kind(n) == SoilNodeKind::Soil) EXPECT_EQ(nodes.FindSoil(nodes.Key(n)), n);
+    else EXPECT_EQ(nodes.FindSoil(nodes.Key(n)), std::nullopt) << "a group is no soil";
     ++children[*parent];
   }
+  EXPECT_EQ(nodes.FindSoil("no such key"), std::nullopt);
   for (std::size_t n = 0; n < nodes.size(); ++n) EXPECT_EQ(nodes.ChildCount(n), children[n]) << n;
 }
 
