@@ -1,5 +1,5 @@
 // A soil file's bytes through the file reader and both tree builders: the
-// records read from a file are those read from its bytes; in each tree the
+// text read from a file is its bytes decoded; in each tree the
 // keys are unique, every node comes after its parent, and every text is
 // well-formed UTF-8; the trees built on the file's text are those built from
 // its records, and each node is its parent's child at its row.
@@ -14,6 +14,7 @@
 #include <unordered_set>
 
 #include "fuzz_check.h"
+#include "soils/characters.h"
 #include "soils/soil_file.h"
 #include "soils/soil_tree.h"
 
@@ -65,8 +66,7 @@ void CheckSame(const SoilTree& fromText, const SoilTree& fromRecords) {
 }
 
 // The bytes as a regular file that has no name, read by its /proc path.
-template <typename File, File (*Read)(const std::string&)>
-File ReadThroughFile(std::string_view bytes) {
+SoilFileText ReadThroughFile(std::string_view bytes) {
   const int fd = memfd_create("soilnameg.csv", MFD_CLOEXEC);
   FUZZ_CHECK(fd >= 0, "memfd_create");
   std::size_t written = 0;
@@ -75,7 +75,7 @@ File ReadThroughFile(std::string_view bytes) {
     FUZZ_CHECK(n > 0, "write");
     written += static_cast<std::size_t>(n);
   }
-  File file = Read("/proc/self/fd/" + std::to_string(fd));
+  SoilFileText file = ReadSoilFileText("/proc/self/fd/" + std::to_string(fd));
   close(fd);
   return file;
 }
@@ -91,15 +91,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<SoilRecord> records = ReadSoilRecords(bytes);
   for (const SoilRecord& r : records) CheckRecord(r);
 
-  const SoilFile file = ReadThroughFile<SoilFile, ReadSoilFile>(bytes);
-  FUZZ_CHECK(file.SoilFileOpened && file.Records == records, "the file reads otherwise");
+  const SoilFileText text = ReadThroughFile(bytes);
+  FUZZ_CHECK(text.SoilFileOpened && text.Text == Windows1252ToUtf8(bytes), "the file reads otherwise");
 
   const SoilTree names = seriesTree(SoilFile{true, records});
   const SoilTree numbers = numberTree(SoilFile{true, records});
   CheckTree(names, records.size());
   CheckTree(numbers, records.size());
-  const SoilFileText text = ReadThroughFile<SoilFileText, ReadSoilFileText>(bytes);
-  FUZZ_CHECK(text.SoilFileOpened, "the file's text is not read");
   CheckSame(seriesTree(text), names);
   CheckSame(numberTree(text), numbers);
   return 0;

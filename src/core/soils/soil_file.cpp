@@ -253,13 +253,6 @@ class FileDescriptor {
   int fd_;
 };
 
-// A soil file's bytes as read, before they are decoded.
-struct SoilFileBytes {
-  bool SoilFileOpened = false;
-  std::string Bytes;
-  std::optional<UserMessage> Problem = std::nullopt;
-};
-
 // Eight bytes at a time: no byte has its high bit set.
 bool IsAscii(std::string_view bytes) {
   std::uint64_t high = 0;
@@ -273,9 +266,10 @@ bool IsAscii(std::string_view bytes) {
   return (high & 0x8080808080808080u) == 0;
 }
 
-SoilFileBytes NotRead(const UserMessage& why) { return SoilFileBytes{false, {}, why}; }
+SoilFileText NotRead(const UserMessage& why) { return SoilFileText{false, {}, why}; }
 
-SoilFileBytes ReadSoilFileBytes(const std::string& path) {
+// The file's bytes as read, not yet decoded.
+SoilFileText ReadSoilFileBytes(const std::string& path) {
   const ProblemTexts& problems = ProblemTextsFor(path);
   // Looked at before opening, so that no device is opened at all; a missing
   // or inaccessible file is one that cannot be opened.
@@ -316,23 +310,16 @@ SoilFileBytes ReadSoilFileBytes(const std::string& path) {
     used += static_cast<std::size_t>(n);
   }
   bytes.resize(used);  // the file may have shrunk
-  return SoilFileBytes{true, std::move(bytes), std::nullopt};
+  return SoilFileText{true, std::move(bytes), std::nullopt};
 }
 
 }  // namespace
 
-SoilFile ReadSoilFile(const std::string& path) {
-  SoilFileBytes file = ReadSoilFileBytes(path);
-  if (!file.SoilFileOpened) return SoilFile{false, {}, std::move(file.Problem)};
-  return SoilFile{true, ReadSoilRecords(file.Bytes), std::nullopt};
-}
-
 SoilFileText ReadSoilFileText(const std::string& path) {
-  SoilFileBytes file = ReadSoilFileBytes(path);
-  if (!file.SoilFileOpened) return SoilFileText{false, {}, std::move(file.Problem)};
+  SoilFileText file = ReadSoilFileBytes(path);
   // ASCII is its own UTF-8: the bytes read become the text without a copy.
-  if (IsAscii(file.Bytes)) return SoilFileText{true, std::move(file.Bytes), std::nullopt};
-  return SoilFileText{true, Windows1252ToUtf8(file.Bytes), std::nullopt};
+  if (file.SoilFileOpened && !IsAscii(file.Text)) file.Text = Windows1252ToUtf8(file.Text);
+  return file;
 }
 
 const std::vector<SoilRecord>& TextureClassTable(TextureClassOrder order) {

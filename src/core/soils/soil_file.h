@@ -29,9 +29,10 @@ struct SoilRecord {
 // The factor a soil file writes for a soil with no factor recorded.
 inline constexpr float kNoErodibilityFactor = 9999.0f;
 
-// What reading one soil file gives. SoilFileOpened is false when the file
-// could not be opened or was not read; the caller then uses TextureClassTable.
-// An empty file opens fine and has no records.
+// A soil file's records, for the trees built from records (the texture
+// classes, when a file could not be opened). SoilFileOpened is false when the
+// file could not be opened or was not read; the caller then uses
+// TextureClassTable. An empty file opens fine and has no records.
 struct SoilFile {
   bool SoilFileOpened = false;
   std::vector<SoilRecord> Records;
@@ -45,23 +46,21 @@ struct SoilFile {
 // bound on the memory that reading a file can take.
 inline constexpr std::uint64_t kMaxSoilFileBytes = std::uint64_t{128} << 20;
 
-// Reads the soil file at `path`. Not being able to open it is no error. Only
-// a regular file is opened, and without waiting (a FIFO or a device would
-// block or never end); anything else, and a file larger than
-// kMaxSoilFileBytes, is not read, and Problem says so in words naming the file.
-SoilFile ReadSoilFile(const std::string& path);
-
 // A soil file's whole text decoded to UTF-8, for readers that keep views into
 // it rather than records. The separators, quotes and blanks of the format are
 // ASCII and every other byte decodes to bytes above 0x7F, so the fields read
-// from this text are the file's fields decoded one by one.
+// from this text are the file's fields decoded one by one. SoilFileOpened and
+// Problem as in SoilFile.
 struct SoilFileText {
   bool SoilFileOpened = false;
   std::string Text;
   std::optional<UserMessage> Problem = std::nullopt;
 };
 
-// The file at `path` as ReadSoilFile opens and reads it, with the same checks.
+// Reads the soil file at `path`. Not being able to open it is no error. Only
+// a regular file is opened, and without waiting (a FIFO or a device would
+// block or never end); anything else, and a file larger than
+// kMaxSoilFileBytes, is not read, and Problem says so in words naming the file.
 SoilFileText ReadSoilFileText(const std::string& path);
 
 // The records of a soil file's bytes, in file order.

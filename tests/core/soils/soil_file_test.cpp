@@ -106,17 +106,17 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"EndOfFileInsideARecord", "Loam,110,B,0.34\r\nSand,101", {kLoam}}),
     [](const auto& info) { return info.param.name; });
 
-TEST(ReadSoilFile, OnlyAFileThatCannotBeOpenedFallsBack) {
+TEST(ReadSoilFileText, OnlyAFileThatCannotBeOpenedFallsBack) {
   const std::string soils = WATERWAY_TEST_FIXTURES "/soils";
-  auto missing = ReadSoilFile(soils + "/no-such-directory/soilnameg.csv");
+  auto missing = ReadSoilFileText(soils + "/no-such-directory/soilnameg.csv");
   EXPECT_FALSE(missing.SoilFileOpened);
-  EXPECT_FALSE(ReadSoilFile(soils + "/empty").SoilFileOpened);  // a directory is no file
-  auto empty = ReadSoilFile(soils + "/empty/soilnameg.csv");
+  EXPECT_FALSE(ReadSoilFileText(soils + "/empty").SoilFileOpened);  // a directory is no file
+  auto empty = ReadSoilFileText(soils + "/empty/soilnameg.csv");
   EXPECT_TRUE(empty.SoilFileOpened);
-  EXPECT_TRUE(empty.Records.empty());
-  auto names = ReadSoilFile(soils + "/names-only/soilnameg.csv");
+  EXPECT_TRUE(ReadSoilRecords(empty.Text).empty());
+  auto names = ReadSoilFileText(soils + "/names-only/soilnameg.csv");
   EXPECT_TRUE(names.SoilFileOpened);
-  EXPECT_EQ(names.Records.size(), 3u);
+  EXPECT_EQ(ReadSoilRecords(names.Text).size(), 3u);
 }
 
 // A scratch directory of its own for each test, removed afterwards.
@@ -139,13 +139,13 @@ class SoilFileOnDisk : public testing::Test {
 TEST_F(SoilFileOnDisk, AFifoIsNotOpenedAndDoesNotBlock) {
   const std::string fifo = path("soilnameg.csv");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  auto reading = std::async(std::launch::async, [&] { return ReadSoilFile(fifo); });
+  auto reading = std::async(std::launch::async, [&] { return ReadSoilFileText(fifo); });
   if (reading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
     ADD_FAILURE() << "reading a FIFO blocks";
     const int writer = open(fifo.c_str(), O_WRONLY);
     if (writer >= 0) close(writer);
   }
-  const SoilFile file = reading.get();
+  const SoilFileText file = reading.get();
   EXPECT_FALSE(file.SoilFileOpened);
   ASSERT_TRUE(file.Problem.has_value());
   EXPECT_EQ(file.Problem->Title, "Warning");
@@ -158,18 +158,18 @@ TEST_F(SoilFileOnDisk, AFifoIsNotOpenedAndDoesNotBlock) {
 TEST_F(SoilFileOnDisk, WhatIsNoRegularFileIsNotRead) {
   const std::string device = path("soilnog.csv");
   ASSERT_EQ(symlink("/dev/zero", device.c_str()), 0);
-  const SoilFile zero = ReadSoilFile(device);
+  const SoilFileText zero = ReadSoilFileText(device);
   EXPECT_FALSE(zero.SoilFileOpened);
   ASSERT_TRUE(zero.Problem.has_value());
   EXPECT_EQ(zero.Problem->Text,
             "soilnog.csv in the database directory is not a regular file and was not read. "
             "The soil texture classes are shown instead of the soil numbers.");
   std::filesystem::create_directory(path("soilnameg.csv"));
-  EXPECT_TRUE(ReadSoilFile(path("soilnameg.csv")).Problem.has_value());
+  EXPECT_TRUE(ReadSoilFileText(path("soilnameg.csv")).Problem.has_value());
   // Missing files and dangling links are files that cannot be opened: no message.
   ASSERT_EQ(symlink("no-such-file", path("dangling.csv").c_str()), 0);
   for (const char* name : {"missing.csv", "dangling.csv"}) {
-    const SoilFile missing = ReadSoilFile(path(name));
+    const SoilFileText missing = ReadSoilFileText(path(name));
     EXPECT_FALSE(missing.SoilFileOpened) << name;
     EXPECT_FALSE(missing.Problem.has_value()) << name;
   }
@@ -180,16 +180,16 @@ TEST_F(SoilFileOnDisk, AFileLargerThanTheLimitIsNotRead) {
   const std::string names = path("soilnameg.csv");
   { std::ofstream(names) << "Loam,110,B,0.34\r\n"; }
   std::filesystem::resize_file(names, kMaxSoilFileBytes + 1);
-  const SoilFile large = ReadSoilFile(names);
+  const SoilFileText large = ReadSoilFileText(names);
   EXPECT_FALSE(large.SoilFileOpened);
-  EXPECT_TRUE(large.Records.empty());
+  EXPECT_TRUE(large.Text.empty());
   ASSERT_TRUE(large.Problem.has_value());
   EXPECT_EQ(large.Problem->Text,
             "soilnameg.csv in the database directory is larger than 128 MB and was not read. "
             "The soil texture classes are shown instead of the soil series.");
   const std::string other = path("other.csv");
   std::filesystem::copy_file(names, other);
-  EXPECT_EQ(ReadSoilFile(other).Problem->Text,
+  EXPECT_EQ(ReadSoilFileText(other).Problem->Text,
             "The soil file is larger than 128 MB and was not read.");
 }
 
