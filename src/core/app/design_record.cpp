@@ -1,7 +1,6 @@
 #include "app/design_record.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "app/json_reader.h"
 #include "app/numeric.h"
@@ -47,45 +46,17 @@ void DesignRecord::Set(std::string_view name, FieldValue value) {
 
 namespace {
 
-void Quote(std::string_view s, std::string& out) {
-  out.push_back('"');
-  for (unsigned char c : s) {
-    if (c == '"') out += "\\\"";
-    else if (c == '\\') out += "\\\\";
-    else if (c == '\n') out += "\\n";
-    else if (c == '\r') out += "\\r";
-    else if (c == '\t') out += "\\t";
-    else if (c < 0x20) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\u%04x", c);
-      out += buf;
-    } else {
-      out.push_back(static_cast<char>(c));
-    }
-  }
-  out.push_back('"');
-}
-
-// Texts from the windows are UTF-8; anything else is written as U+FFFD so that
-// the file stays readable JSON.
-std::string ValidUtf8(std::string_view s) {
-  if (IsValidUtf8(s)) return std::string(s);
-  std::string out;
-  for (unsigned char c : s) out += c < 0x80 ? std::string(1, static_cast<char>(c)) : "\xEF\xBF\xBD";
-  return out;
-}
-
 void Member(std::string& out, std::string_view name, const std::string& value, bool& first) {
   out += first ? "\n  " : ",\n  ";
   first = false;
-  Quote(name, out);
+  AppendJsonString(name, out);
   out += ": ";
   out += value;
 }
 
 std::string Quoted(std::string_view s) {
   std::string out;
-  Quote(ValidUtf8(s), out);
+  AppendJsonString(s, out);
   return out;
 }
 
@@ -104,7 +75,7 @@ std::string WriteDesignJson(const DesignRecord& record) {
       const ListChoice& list = std::get<ListChoice>(f.Value);
       value = "{\"index\": " + std::to_string(list.Index) + ", \"text\": " + Quoted(list.Text) + "}";
     }
-    Member(out, ValidUtf8(f.Name), value, first);
+    Member(out, f.Name, value, first);
   }
   if (record.Soil) {
     const SoilPick& s = *record.Soil;

@@ -14,22 +14,85 @@ const JsonValue* JsonValue::Member(std::string_view name) const {
 
 namespace {
 
+// The length of the well-formed UTF-8 sequence at the start of `s`, or 0 when
+// none starts there; `valid` is then how many bytes make up the maximal
+// prefix of a sequence (at least 1), each such run replaced by one U+FFFD as
+// Unicode recommends and Qt's decoder does.
+std::size_t Utf8Sequence(std::string_view s, std::size_t& valid) {
+  const auto lead = static_cast<unsigned char>(s[0]);
+  valid = 1;
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+  else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;   // no overlong forms
+    if (lead == 0xED) high = 0x9F;  // no surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
+  } else {
+    return 0;
+  }
+  for (std::size_t i = 1; i < length; ++i) {
+    if (i >= s.size()) return 0;
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c < (i == 1 ? low : 0x80) || c > (i == 1 ? high : 0xBF)) return 0;
+    valid = i + 1;
+  }
+  return length;
+}
+
 // Length of the UTF-8 sequence starting at s[i], or 0 when it is malformed.
 std::size_t Utf8Length(std::string_view s, std::size_t i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char c = byte(i);
-  if (c < 0x80) return 1;
-  std::size_t n = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
-  if (n == 0 || c > 0xF4 || i + n > s.size()) return 0;
-  for (std::size_t k = 1; k < n; ++k)
-    if ((byte(i + k) & 0xC0) != 0x80) return 0;
-  const unsigned char d = byte(i + 1);
-  if (c == 0xE0 && d < 0xA0) return 0;  // overlong
-  if (c == 0xED && d >= 0xA0) return 0;  // surrogates
-  if (c == 0xF0 && d < 0x90) return 0;  // overlong
-  if (c == 0xF4 && d >= 0x90) return 0;  // beyond U+10FFFF
-  return n;
+  std::size_t valid = 0;
+  return Utf8Sequence(s.substr(i), valid);
 }
+
+}  // namespace
+
+void AppendJsonString(std::string_view s, std::string& out) {
+  out.push_back('"');
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c >= 0x80) {
+      std::size_t valid = 0;
+      const std::size_t length = Utf8Sequence(s.substr(i), valid);
+      if (length > 0) {
+        out.append(s.substr(i, length));
+        i += length;
+      } else {
+        out += "\xEF\xBF\xBD";
+        i += valid;
+      }
+      continue;
+    }
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20) {
+          const char* hex = "0123456789abcdef";
+          out += "\\u00";
+          out.push_back(hex[c >> 4]);
+          out.push_back(hex[c & 0xF]);
+        } else {
+          out.push_back(static_cast<char>(c));
+        }
+    }
+    ++i;
+  }
+  out.push_back('"');
+}
+
+
+namespace {
 
 void AppendUtf8(std::string& out, unsigned code) {
   if (code < 0x80) {
