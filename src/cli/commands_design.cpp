@@ -81,13 +81,8 @@ int DesignOne(const Args& a, Json& out) {
   const DesignRunOutcome run = RunDesign(*reading.Record, Answers(a.all("answer")), trees ? &*trees : nullptr);
   out.set("fields", FieldsJson(run.Record));
   if (run.Record.HydraulicRadius) out.set("hydraulicRadius", Json::Number(*run.Record.HydraulicRadius));
-  if (run.Record.HydraulicRadius && !run.Failure) {
-    const DesignRecord& r = run.Record;
-    const std::string peak = r.Text("txtPeakFlow"), velocity = r.Text("txtPV"),
-                      slope = r.Text("txtChS"), retardance = r.Text("txtRetardance");
-    if (const auto check = CheckDesignedSection({peak, velocity, slope, retardance}, *r.HydraulicRadius))
-      out.set("sectionCheck", SectionCheckJson(*check));
-  }
+  if (!run.Failure)
+    if (const auto check = SectionCheckOf(run.Record)) out.set("sectionCheck", SectionCheckJson(*check));
   if (run.Failure) {
     Json error = Json::Object();
     error.set("step", Json::String(run.Failure->Step));

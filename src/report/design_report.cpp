@@ -149,30 +149,6 @@ QList<ReportGroup> ReportGroups(const DesignRecord& r) {
   return groups;
 }
 
-std::optional<SectionCheck> SectionCheckOf(const DesignRecord& r) {
-  if (!r.HydraulicRadius || r.Text("txtResults(0)").empty()) return std::nullopt;
-  const std::string peak = r.Text("txtPeakFlow"), velocity = r.Text("txtPV"), slope = r.Text("txtChS"),
-                    retardance = r.Text("txtRetardance");
-  return CheckDesignedSection({peak, velocity, slope, retardance}, *r.HydraulicRadius);
-}
-
-std::optional<DesignPoint> DesignPointOf(const DesignRecord& r) {
-  const std::string letter = r.Text("txtRetardance");
-  int index = -1;
-  for (int i = 0; i < 5; ++i)
-    if (letter == std::string(1, static_cast<char>('A' + i))) index = i;
-  const auto v = LeadingNumber(r.Text("txtPV"));
-  if (index < 0 || !v || !(*v > 0) || !std::isfinite(*v) || !r.HydraulicRadius || !(*r.HydraulicRadius > 0))
-    return std::nullopt;
-  DesignPoint p;
-  p.ClassIndex = index;
-  p.VR = static_cast<double>(static_cast<float>(*v)) * *r.HydraulicRadius;
-  const double inverse = CurveOffset(static_cast<std::int16_t>(index)) + 6 * std::log(p.VR);
-  if (!(inverse > 0)) return std::nullopt;
-  p.N = 1 / inverse;
-  return p;
-}
-
 namespace {
 
 // The chart's canvas on a report page: the picture's 400 x 210 pixels laid

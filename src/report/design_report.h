@@ -10,7 +10,6 @@
 #include <optional>
 
 #include "app/design_record.h"
-#include "channel/section_check.h"
 
 class QPainter;
 class QPagedPaintDevice;
@@ -24,19 +23,6 @@ struct ReportGroup {
   QStringList Rows;
 };
 QList<ReportGroup> ReportGroups(const DesignRecord& record);
-
-// The check of the sized section against the standard parabola; none before
-// the channel was sized.
-std::optional<SectionCheck> SectionCheckOf(const DesignRecord& record);
-
-// VR = V R (ft²/s) and n of the design's class on its n-VR curve; none when
-// the velocity, the radius or the class is missing.
-struct DesignPoint {
-  double VR = 0;
-  double N = 0;
-  int ClassIndex = 0;
-};
-std::optional<DesignPoint> DesignPointOf(const DesignRecord& record);
 
 // Paints the page onto a device of any resolution; `date` is printed under the title.
 void PaintDesignReport(QPainter& painter, const QRectF& page, const DesignRecord& record,

@@ -12,6 +12,7 @@
 #include "dialogs.h"
 #include "pictures.h"
 #include "widgets.h"
+#include "channel/section_check.h"
 
 namespace waterway::ui {
 
@@ -94,7 +95,7 @@ void frmResults::setDesign(const DesignRecord& design) {
   design_ = design;
   std::array<QString, 4> results;
   for (int i = 0; i < 4; ++i) results[i] = Q(design.Text("txtResults(" + std::to_string(i) + ")"));
-  const auto check = report::SectionCheckOf(design);
+  const auto check = SectionCheckOf(design);
   lblSectionCheck_->setVisible(check.has_value());
   if (check) {
     const SectionCheckLine line = SummarizeSectionCheck(*check);

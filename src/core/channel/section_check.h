@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/design_record.h"
 #include "channel/channel_design.h"
 
 namespace waterway {
@@ -69,6 +70,10 @@ std::optional<SectionCheck> CheckDesignedSection(const ChannelDesignFields& fiel
 // No value when the fields are unusable or the sizing fails.
 std::optional<SectionCheck> CheckDesignedSection(const ChannelDesignFields& fields,
                                                  float hydraulicRadius);
+
+// The check of a finished design's record (its fields and solved R); none
+// before the channel was sized.
+std::optional<SectionCheck> SectionCheckOf(const DesignRecord& record);
 
 // The line under the summary's fields.
 struct SectionCheckLine {

@@ -128,4 +128,21 @@ void clsDrawGrid::DrawGridLines(Canvas& picVR) const {
   picVR.SetDrawWidth(1);
 }
 
+std::optional<DesignPoint> DesignPointOf(const DesignRecord& r) {
+  const std::string letter = r.Text("txtRetardance");
+  int index = -1;
+  for (std::size_t i = 0; i < kRetardanceCurves.size(); ++i)
+    if (letter == kRetardanceCurves[i].RetardanceClass) index = static_cast<int>(i);
+  const auto v = LeadingNumber(r.Text("txtPV"));
+  if (index < 0 || !v || !(*v > 0) || !std::isfinite(*v) || !r.HydraulicRadius || !(*r.HydraulicRadius > 0))
+    return std::nullopt;
+  DesignPoint p;
+  p.ClassIndex = index;
+  p.VR = static_cast<double>(static_cast<float>(*v)) * *r.HydraulicRadius;
+  const double inverse = CurveOffset(static_cast<std::int16_t>(index)) + 6 * std::log(p.VR);
+  if (!(inverse > 0)) return std::nullopt;
+  p.N = 1 / inverse;
+  return p;
+}
+
 }  // namespace waterway

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/canvas.h"
+#include "app/design_record.h"
 
 namespace waterway {
 
@@ -76,5 +77,14 @@ class clsDrawGrid {
   // one nothing; nothing either for a class index outside 0..4.
   static void PlotRetardanceCurves(Canvas& picVR, float vr, std::int16_t classIndex);
 };
+
+// VR = V R (ft²/s) and n of the design's class on its n-VR curve, in double;
+// none when the velocity, the radius or the class is missing.
+struct DesignPoint {
+  double VR = 0;
+  double N = 0;
+  int ClassIndex = 0;
+};
+std::optional<DesignPoint> DesignPointOf(const DesignRecord& record);
 
 }  // namespace waterway
