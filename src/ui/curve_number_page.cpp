@@ -162,7 +162,7 @@ bool CurveNumberPage::eventFilter(QObject* watched, QEvent* event) {
 
 void CurveNumberPage::scrollToLast(QTreeView* tree) {
   QModelIndex last = modelOf(tree)->lastNode();
-  // The deepest node in view: the last one, or its nearest closed ancestor.
+  // The node to show: the last one, or the outermost of its ancestors that is closed.
   for (QModelIndex p = last.parent(); p.isValid(); p = p.parent())
     if (!tree->isExpanded(p)) last = p;
   if (last.isValid()) tree->scrollTo(last);
