@@ -11,13 +11,6 @@ namespace {
 
 bool Usable(float x) { return std::isfinite(x) && x > 0; }
 
-// The lowest VR (ft²/s) the VR chart draws for the class's curve.
-std::optional<double> CurveStart(std::string_view retardanceClass) {
-  for (const auto& curve : kRetardanceCurves)
-    if (curve.RetardanceClass == retardanceClass) return curve.CurveStartVR;
-  return std::nullopt;
-}
-
 // The smallest x in [lo, hi] for which the monotone `holds` is true, given that
 // it holds at hi, to the resolution of a double.
 template <class Predicate>
@@ -97,9 +90,8 @@ std::optional<SectionCheck> Check(const ChannelDesignFields& fields, const ReadF
 }  // namespace
 
 std::optional<SectionCheck> CheckParabolicSection(const SectionCheckInputs& in) {
-  const auto c = RetardanceConstant(in.RetardanceClass);
-  const auto start = CurveStart(in.RetardanceClass);
-  if (!c || !start) return std::nullopt;
+  const auto curve = RetardanceCurveIndex(in.RetardanceClass);
+  if (!curve) return std::nullopt;
   for (float x : {in.PeakFlow, in.Velocity, in.Slope, in.TopWidth, in.CenterDepth,
                   in.HydraulicRadius})
     if (!Usable(x)) return std::nullopt;
@@ -111,7 +103,8 @@ std::optional<SectionCheck> CheckParabolicSection(const SectionCheckInputs& in) 
   r.SectionRadius = t * t * d / (1.5 * t * t + 4 * d * d);
   r.CapacityAtPermissibleVelocity = r.SectionArea * V;
   r.CapacityRatio = r.CapacityAtPermissibleVelocity / Q;
-  if (const auto vr = ManningVR(r.SectionRadius, in.Slope, 2.3 * *c + 2.1, *start)) {
+  if (const auto vr = ManningVR(r.SectionRadius, in.Slope, CurveOffset(*curve),
+                                kRetardanceCurves[static_cast<std::size_t>(*curve)].CurveStartVR)) {
     r.ManningVelocity = *vr / r.SectionRadius;
     r.ManningCapacity = r.SectionArea * *r.ManningVelocity;
   }

@@ -34,6 +34,12 @@ const VRChartRange& ChartRange() {
   return range;
 }
 
+std::optional<std::int16_t> RetardanceCurveIndex(std::string_view letter) {
+  for (std::size_t i = 0; i < kRetardanceCurves.size(); ++i)
+    if (kRetardanceCurves[i].RetardanceClass == letter) return static_cast<std::int16_t>(i);
+  return std::nullopt;
+}
+
 double CurveOffset(std::int16_t classIndex) {
   static const auto offsets = ComputeCurveOffsets();
   return offsets.at(static_cast<std::size_t>(classIndex));
@@ -129,17 +135,14 @@ void clsDrawGrid::DrawGridLines(Canvas& picVR) const {
 }
 
 std::optional<DesignPoint> DesignPointOf(const DesignRecord& r) {
-  const std::string letter = r.Text("txtRetardance");
-  int index = -1;
-  for (std::size_t i = 0; i < kRetardanceCurves.size(); ++i)
-    if (letter == kRetardanceCurves[i].RetardanceClass) index = static_cast<int>(i);
+  const auto index = RetardanceCurveIndex(r.Text("txtRetardance"));
   const auto v = LeadingNumber(r.Text("txtPV"));
-  if (index < 0 || !v || !(*v > 0) || !std::isfinite(*v) || !r.HydraulicRadius || !(*r.HydraulicRadius > 0))
+  if (!index || !v || !(*v > 0) || !std::isfinite(*v) || !r.HydraulicRadius || !(*r.HydraulicRadius > 0))
     return std::nullopt;
   DesignPoint p;
-  p.ClassIndex = index;
+  p.ClassIndex = *index;
   p.VR = static_cast<double>(static_cast<float>(*v)) * *r.HydraulicRadius;
-  const double inverse = CurveOffset(static_cast<std::int16_t>(index)) + 6 * std::log(p.VR);
+  const double inverse = CurveOffset(*index) + 6 * std::log(p.VR);
   if (!(inverse > 0)) return std::nullopt;
   p.N = 1 / inverse;
   return p;

@@ -42,6 +42,10 @@ inline constexpr std::array<RetardanceCurve, 5> kRetardanceCurves = {{
     {"E", 0.1f},
 }};
 
+// The index 0..4 of a class letter's curve, compared exactly and case-sensitively;
+// none for any other text.
+std::optional<std::int16_t> RetardanceCurveIndex(std::string_view letter);
+
 // C = 2.3 c + 2.1 in double from the class's float RetardanceConstant c, the
 // term the solver's velocity residual uses: 0.95, 6.7, 13.6, 18.2, 27.4.
 // classIndex 0..4.

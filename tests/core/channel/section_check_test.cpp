@@ -130,10 +130,9 @@ TEST_P(ChecksOfSizedChannels, SatisfyTheirDefinitions) {
   if (r.ManningVelocity) {
     EXPECT_NEAR(ManningResidual(*r.ManningVelocity, r, S, cls), 0, 1e-9 * *r.ManningVelocity);
     const double vr = *r.ManningVelocity * r.SectionRadius;
-    float start = 0;
-    for (const auto& curve : kRetardanceCurves)
-      if (curve.RetardanceClass == cls) start = curve.CurveStartVR;
-    EXPECT_GE(vr, start);
+    const auto curve = RetardanceCurveIndex(cls);
+    ASSERT_TRUE(curve) << cls;
+    EXPECT_GE(vr, kRetardanceCurves[static_cast<std::size_t>(*curve)].CurveStartVR);
     EXPECT_LE(vr, 20);
     EXPECT_DOUBLE_EQ(*r.ManningCapacity, r.SectionArea * *r.ManningVelocity);
   }

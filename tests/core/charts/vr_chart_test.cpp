@@ -53,9 +53,15 @@ TEST(RetardanceCurves, ClassesStartsAndOffsets) {
     const CurveCase& c = kCurveCases[i];
     SCOPED_TRACE(c.retardanceClass);
     EXPECT_EQ(kRetardanceCurves[i].RetardanceClass, c.retardanceClass);
+    EXPECT_EQ(RetardanceCurveIndex(c.retardanceClass), i);
     EXPECT_EQ(kRetardanceCurves[i].CurveStartVR, c.startVR);
     EXPECT_NEAR(CurveOffset(i), c.writtenOffset, 1e-12);
   }
+}
+
+TEST(RetardanceCurveIndex, NoneForAnyOtherText) {
+  for (const char* other : {"", "a", "e", "F", " A", "A ", "AB"})
+    EXPECT_EQ(RetardanceCurveIndex(other), std::nullopt) << '"' << other << '"';
 }
 
 TEST(RetardanceCurves, SamplesHitTheStartValuesAsFloats) {
