@@ -21,7 +21,9 @@ trap 'rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# The bare copy must show the very widgets the wizard shows.
+# The bare copy is built from the wizard's widget tree, read from the path
+# compiled into it, and must show the very widgets the wizard shows.
+QT_QPA_PLATFORM=offscreen "$bench/startup_wizard" --dump "$bench/startup_widgets.json"
 QT_QPA_PLATFORM=offscreen "$bench/startup_same_widgets" --dump "$work/same.json"
 if ! cmp -s "$bench/startup_widgets.json" "$work/same.json"; then
   echo "warning: the bare copy's widget tree differs from the wizard's:" >&2
