@@ -7,11 +7,12 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
-#include <sys/stat.h>
+#include <utility>
 
 #include "app/design_record.h"
 #include "app/design_run.h"
 #include "app/json_reader.h"
+#include "app/regular_file.h"
 #include "channel/section_check.h"
 #include "cli.h"
 #include "section_check_json.h"
@@ -23,17 +24,14 @@ namespace {
 // Input files are read only when they are regular files of a sane size, so
 // that a FIFO or a device never blocks or floods the tool.
 std::string ReadInputFile(const std::string& path, std::size_t limit) {
-  struct stat info {};
-  if (stat(path.c_str(), &info) != 0) throw UsageError("cannot read \"" + path + "\"");
-  if (!S_ISREG(info.st_mode)) throw UsageError("\"" + path + "\" is not a regular file");
-  if (static_cast<unsigned long long>(info.st_size) > limit)
-    throw UsageError("\"" + path + "\" is too large");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw UsageError("cannot read \"" + path + "\"");
-  std::string text(static_cast<std::size_t>(info.st_size), '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  return text;
+  RegularFileBytes file = ReadRegularFile(path, limit);
+  if (!file.Problem) return std::move(file.Bytes);
+  switch (*file.Problem) {
+    case RegularFileProblem::NotRegular: throw UsageError("\"" + path + "\" is not a regular file");
+    case RegularFileProblem::TooLarge: throw UsageError("\"" + path + "\" is too large");
+    case RegularFileProblem::CannotOpen: break;
+  }
+  throw UsageError("cannot read \"" + path + "\"");
 }
 
 constexpr std::size_t kMaxBatchBytes = 256u << 20;

@@ -1,17 +1,13 @@
 #include "soils/soil_file.h"
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 #include "app/numeric.h"
+#include "app/regular_file.h"
 #include "soils/characters.h"
 
 namespace waterway {
@@ -178,20 +174,6 @@ std::optional<float> ReadFactorField(std::string_view text) {
   return StoreSingle(*value);
 }
 
-void PreferHugePages(const void* buffer, std::size_t bytes) {
-#ifdef MADV_HUGEPAGE
-  constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
-  if (bytes < 2 * kHugePage) return;
-  // Only whole huge pages inside the buffer: the memory around it is not ours.
-  const auto from = (reinterpret_cast<std::uintptr_t>(buffer) + kHugePage - 1) & ~(kHugePage - 1);
-  const auto to = (reinterpret_cast<std::uintptr_t>(buffer) + bytes) & ~(kHugePage - 1);
-  if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
-#else
-  (void)buffer;
-  (void)bytes;
-#endif
-}
-
 std::vector<SoilRecord> ReadSoilRecords(std::string_view bytes) {
   std::vector<SoilRecord> records;
   SoilRecordReader in(bytes);
@@ -239,20 +221,6 @@ const ProblemTexts& ProblemTextsFor(std::string_view path) {
   return kProblemTexts[std::size(kProblemTexts) - 1];
 }
 
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 // Eight bytes at a time: no byte has its high bit set.
 bool IsAscii(std::string_view bytes) {
   std::uint64_t high = 0;
@@ -270,47 +238,14 @@ SoilFileText NotRead(const UserMessage& why) { return SoilFileText{false, {}, wh
 
 // The file's bytes as read, not yet decoded.
 SoilFileText ReadSoilFileBytes(const std::string& path) {
-  const ProblemTexts& problems = ProblemTextsFor(path);
-  // Looked at before opening, so that no device is opened at all; a missing
-  // or inaccessible file is one that cannot be opened.
-  struct stat info;
-  if (::stat(path.c_str(), &info) != 0) return {};
-  if (!S_ISREG(info.st_mode)) return NotRead(problems.NotRegular);
-  if (static_cast<std::uint64_t>(info.st_size) > kMaxSoilFileBytes) return NotRead(problems.TooLarge);
-  // Opened without waiting, and looked at again: the name may have been
-  // replaced by a FIFO in between.
-  const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (fd.get() < 0) return {};
-  if (::fstat(fd.get(), &info) != 0) return {};
-  if (!S_ISREG(info.st_mode)) return NotRead(problems.NotRegular);
-  if (static_cast<std::uint64_t>(info.st_size) > kMaxSoilFileBytes) return NotRead(problems.TooLarge);
-  // Read straight into place up to the size reported, then on to the end but
-  // never past the limit: a file may grow while it is read, and some report
-  // no size at all.
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(info.st_size));
-  PreferHugePages(bytes.data(), bytes.capacity());
-  bytes.resize(static_cast<std::size_t>(info.st_size));
-  std::size_t used = 0;
-  char chunk[1 << 16];
-  for (;;) {
-    const bool inPlace = used < bytes.size();
-    char* to = inPlace ? bytes.data() + used : chunk;
-    const ssize_t n = ::read(fd.get(), to, inPlace ? bytes.size() - used : sizeof chunk);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return {};
-    }
-    if (used + static_cast<std::size_t>(n) > kMaxSoilFileBytes) return NotRead(problems.TooLarge);
-    if (!inPlace) {
-      bytes.resize(used);
-      bytes.append(chunk, static_cast<std::size_t>(n));
-    }
-    used += static_cast<std::size_t>(n);
+  RegularFileBytes file = ReadRegularFile(path, kMaxSoilFileBytes);
+  if (!file.Problem) return SoilFileText{true, std::move(file.Bytes), std::nullopt};
+  switch (*file.Problem) {
+    case RegularFileProblem::NotRegular: return NotRead(ProblemTextsFor(path).NotRegular);
+    case RegularFileProblem::TooLarge: return NotRead(ProblemTextsFor(path).TooLarge);
+    case RegularFileProblem::CannotOpen: break;
   }
-  bytes.resize(used);  // the file may have shrunk
-  return SoilFileText{true, std::move(bytes), std::nullopt};
+  return {};  // not opened: the texture classes stand in, without a message
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/regular_file.h"  // PreferHugePages, for the trees built from a file
 #include "app/user_message.h"
 
 namespace waterway {
@@ -116,12 +117,6 @@ class SoilRecordReader {
   KnownFactor knownFactors_[kKnownFactorSlots];
   std::size_t knownFactorCount_ = 0;
 };
-
-// Asks that the memory of a large buffer not yet written be given in huge
-// pages where the system has them: a database of millions of records then
-// costs a few hundred page faults instead of tens of thousands. Only a hint;
-// smaller buffers are left alone.
-void PreferHugePages(const void* buffer, std::size_t bytes);
 
 // The number fields, read leniently (LeadingNumber; text that is no number
 // reads 0). No value when the number does not fit: SoilNumber beyond
