@@ -1,6 +1,7 @@
 #include "cli.h"
 
 #include <algorithm>
+#include <memory>
 #include <ostream>
 
 namespace waterway::cli {
@@ -41,6 +42,13 @@ int Args::requiredInt(const std::string& name, int low, int high) const {
     throw UsageError("--" + name + " takes a whole number from " + std::to_string(low) +
                      " to " + std::to_string(high) + ", not \"" + text + "\"");
   return static_cast<int>(value);
+}
+
+AskUpperBound AnswersInOrder(std::vector<std::string> answers) {
+  auto next = std::make_shared<std::size_t>(0);
+  return [answers = std::move(answers), next](const InputBoxRequest&) {
+    return *next < answers.size() ? answers[(*next)++] : std::string();
+  };
 }
 
 std::vector<Command> AllCommands() {

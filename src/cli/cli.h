@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/design_record.h"
+#include "channel/hydraulic_solver.h"
 #include "json.h"
 
 namespace waterway::cli {
@@ -53,6 +54,9 @@ struct Command {
   std::vector<std::string> flags = {};  // options that take no value
   bool positional = false;         // whether words that are not options are taken
 };
+
+// The solver's input box answered by the --answer values, in order; none left is Cancel.
+AskUpperBound AnswersInOrder(std::vector<std::string> answers);
 
 // Each domain adds its commands.
 void AddPeakFlowCommands(std::vector<Command>& commands);

@@ -52,12 +52,7 @@ int RunRetardance(const Args& a, Json& out) {
 int RunChannel(const Args& a, Json& out) {
   const std::string peakFlow = a.required("peak-flow"), velocity = a.required("velocity"),
                     slope = a.required("channel-slope"), retardance = a.required("retardance");
-  const auto answers = a.all("answer");
-  std::size_t next = 0;
-  auto ask = [&](const InputBoxRequest&) {
-    return next < answers.size() ? answers[next++] : std::string();  // none left: Cancel
-  };
-  auto r = DesignChannel({peakFlow, velocity, slope, retardance}, ask);
+  auto r = DesignChannel({peakFlow, velocity, slope, retardance}, AnswersInOrder(a.all("answer")));
 
   if (r.Error) out.set("error", Text(r.Error->Text));
   else if (!r.Channel) out.set("error", Json::String(std::string(kSolveCancelledText)));

@@ -5,7 +5,6 @@
 
 #include <fstream>
 #include <iostream>
-#include <memory>
 #include <sstream>
 #include <utility>
 
@@ -35,14 +34,6 @@ std::string ReadInputFile(const std::string& path, std::size_t limit) {
 }
 
 constexpr std::size_t kMaxBatchBytes = 256u << 20;
-
-// Answers of the solver's input box given with --answer, in order; none left is Cancel.
-AskUpperBound Answers(const std::vector<std::string>& answers) {
-  auto next = std::make_shared<std::size_t>(0);
-  return [answers, next](const InputBoxRequest&) {
-    return *next < answers.size() ? answers[(*next)++] : std::string();
-  };
-}
 
 Json FieldsJson(const DesignRecord& r) {
   Json fields = Json::Object();
@@ -76,7 +67,8 @@ int DesignOne(const Args& a, Json& out) {
     return 1;
   }
   const auto trees = Database(a);
-  const DesignRunOutcome run = RunDesign(*reading.Record, Answers(a.all("answer")), trees ? &*trees : nullptr);
+  const DesignRunOutcome run =
+      RunDesign(*reading.Record, AnswersInOrder(a.all("answer")), trees ? &*trees : nullptr);
   out.set("fields", FieldsJson(run.Record));
   if (run.Record.HydraulicRadius) out.set("hydraulicRadius", Json::Number(*run.Record.HydraulicRadius));
   if (!run.Failure)
@@ -188,7 +180,7 @@ int DesignBatch(const Args& a, Json& out, std::ostream& csv, std::ostream& progr
     }
     DesignRunOutcome run;
     if (bad) run.Failure = bad;
-    else run = RunDesign(input, Answers({}), trees ? &*trees : nullptr);
+    else run = RunDesign(input, AnswersInOrder({}), trees ? &*trees : nullptr);
     if (run.Failure) ++failed;
     csv << rows;
     for (const InitialField& f : outputs) csv << ',' << CsvField(run.Failure && bad ? "" : run.Record.Text(f.Name));
