@@ -26,6 +26,21 @@ namespace {
 constexpr std::string_view kMapKeys =
     "Arrow keys move the pointer by a pixel, with Shift by ten; Space or Return picks the county.";
 
+// The cursor shown over a county; none when the file is missing or not a cursor.
+std::optional<QCursor> ReadCountyCursor(const QString& path) {
+  QFile file(path);
+  const QFileInfo info(file);
+  if (!info.isFile() || info.size() > static_cast<qint64>(kMaxCursorFileBytes) ||
+      !file.open(QIODevice::ReadOnly))
+    return std::nullopt;
+  const QByteArray bytes = file.read(kMaxCursorFileBytes);
+  const QImage image = QImage::fromData(bytes, "CUR");
+  const auto hotspot = ReadCursorHotspot(
+      {reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<std::size_t>(bytes.size())});
+  if (image.isNull() || !hotspot) return std::nullopt;
+  return QCursor(QPixmap::fromImage(image), hotspot->X, hotspot->Y);
+}
+
 }  // namespace
 
 PeakFlowPage::PeakFlowPage(QWidget* parent, Dialogs& dialogs) : QFrame(parent), dialogs_(dialogs) {
@@ -160,7 +175,7 @@ void PeakFlowPage::setCurveNumberText(const QString& text) {
 }
 
 bool PeakFlowPage::InitRainfallMap(const std::string& DataPath) {
-  DataPath_ = DataPath;
+  countyCursor_ = ReadCountyCursor(Q(DataPath) + "/HARROW.CUR");
   rainfall_.Table = LoadData();
   DrawIsohyets(rainfall_.Table, *picShown_);
   rainfall_.Matrix = BuildKrigingSystem(rainfall_.Table);
@@ -194,25 +209,8 @@ void PeakFlowPage::picShown_MouseMove(float x, float y) {
 }
 
 void PeakFlowPage::setMapPointer(bool overCounty) {
-  if (overCounty) {
-    // Read anew on every move over a county; a file that cannot be read keeps
-    // the cursor read last.
-    QFile file(Q(DataPath_) + "/HARROW.CUR");
-    const QFileInfo info(file);
-    if (info.isFile() && info.size() <= static_cast<qint64>(kMaxCursorFileBytes) &&
-        file.open(QIODevice::ReadOnly)) {
-      const QByteArray bytes = file.read(kMaxCursorFileBytes);
-      const QImage image = QImage::fromData(bytes, "CUR");
-      const auto hotspot = ReadCursorHotspot(
-          {reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<std::size_t>(bytes.size())});
-      if (!image.isNull() && hotspot)
-        countyCursor_ = QCursor(QPixmap::fromImage(image), hotspot->X, hotspot->Y);
-    }
-    if (countyCursor_) picShown_->setCursor(*countyCursor_);
-    else picShown_->unsetCursor();
-  } else {
-    picShown_->unsetCursor();
-  }
+  if (overCounty && countyCursor_) picShown_->setCursor(*countyCursor_);
+  else picShown_->unsetCursor();
 }
 
 void PeakFlowPage::picShown_MouseDown(float x, float y) {

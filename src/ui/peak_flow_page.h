@@ -32,7 +32,7 @@ class PeakFlowPage : public QFrame {
 
   // The start-up of the map: the isohyets drawn over the shown map, the
   // kriging system built and inverted, the county table and map state set.
-  // `DataPath` is where the map's cursor file is read from. Returns false when
+  // `DataPath` is where the map's cursor file is read from, once. Returns false when
   // the kriging system could not be inverted.
   bool InitRainfallMap(const std::string& DataPath);
 
@@ -70,11 +70,10 @@ class PeakFlowPage : public QFrame {
   void Command2_Click();
 
   Dialogs& dialogs_;
-  std::string DataPath_;
   RainfallModel rainfall_;
   bool mapReady_ = false;  // pointer events wait for the start-up
   mutable std::unique_ptr<CountyPicker> picker_;
-  std::optional<QCursor> countyCursor_;  // the cursor file read last
+  std::optional<QCursor> countyCursor_;  // from the database directory at start-up
   std::optional<MapPixel> pickedPixel_;
 
   PictureBox* picShown_ = nullptr;

@@ -120,8 +120,8 @@ class CountyMapTest : public QObject {
     QVERIFY(w->dialogs.messages.empty());
   }
 
-  // The cursor over a county comes from the database directory; a missing or
-  // unreadable file keeps the cursor read last.
+  // The cursor over a county comes from the database directory, read at
+  // start-up: a file spoilt afterwards keeps the cursor read then.
   void theCursorOverACountyIsReadFromTheDatabase() {
     QTemporaryDir dir;
     WriteDatabase(dir.path(), {"Flanagan,154,B,0.28"}, {"Flanagan,154,B,0.28"});
