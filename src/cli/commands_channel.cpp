@@ -1,6 +1,7 @@
 #include <cstddef>
 #include <string>
 
+#include "app/design_run.h"
 #include "channel/channel_design.h"
 #include "channel/permissible_velocity.h"
 #include "channel/retardance.h"
@@ -54,8 +55,7 @@ int RunChannel(const Args& a, Json& out) {
                     slope = a.required("channel-slope"), retardance = a.required("retardance");
   auto r = DesignChannel({peakFlow, velocity, slope, retardance}, AnswersInOrder(a.all("answer")));
 
-  if (r.Error) out.set("error", Text(r.Error->Text));
-  else if (!r.Channel) out.set("error", Json::String(std::string(kSolveCancelledText)));
+  if (const auto why = ChannelFailureText(r)) out.set("error", Text(*why));
   if (r.HydraulicRadius) out.set("hydraulicRadius", Json::Number(*r.HydraulicRadius));
   out.set("newtonSteps", Json::Integer(r.NewtonSteps));
   out.set("questionsAsked", Json::Integer(r.QuestionsAsked));

@@ -50,6 +50,12 @@ std::optional<DesignStepFailure> ApplyPickedSoil(const DesignRecord& input, cons
 
 }  // namespace
 
+std::optional<std::string_view> ChannelFailureText(const ChannelDesign& design) {
+  if (design.Error) return design.Error->Text;
+  if (!design.Channel) return kSolveCancelledText;
+  return std::nullopt;
+}
+
 DesignRunOutcome RunDesign(const DesignRecord& input, const AskUpperBound& ask,
                            const SoilTrees* database) {
   DesignRunOutcome out;
@@ -95,8 +101,8 @@ DesignRunOutcome RunDesign(const DesignRecord& input, const AskUpperBound& ask,
   const ChannelDesign channel = DesignChannel({peak, velocity, slope, retardance}, ask);
   for (int i = 0; i < 4; ++i) r.Set("txtResults(" + std::to_string(i) + ")", channel.Results[i]);
   if (channel.HydraulicRadius) r.HydraulicRadius = *channel.HydraulicRadius;
-  if (channel.Error) out.Failure = DesignStepFailure{"channel", std::string(channel.Error->Text)};
-  else if (!channel.Channel) out.Failure = DesignStepFailure{"channel", std::string(kSolveCancelledText)};
+  if (const auto why = ChannelFailureText(channel))
+    out.Failure = DesignStepFailure{"channel", std::string(*why)};
   return out;
 }
 

@@ -34,6 +34,10 @@ struct DesignRunOutcome {
   std::optional<DesignStepFailure> Failure;
 };
 
+// Why page 2's OK left no channel: the computation's message, or the solve
+// cancelled in the input box. None when the channel was sized.
+std::optional<std::string_view> ChannelFailureText(const ChannelDesign& design);
+
 inline constexpr std::string_view kPeakFlowOkDisabledText =
     "OK is disabled: slope, area, curve number and flow length (and the time of concentration "
     "when it is ticked) need a text.";
