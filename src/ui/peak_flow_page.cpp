@@ -176,14 +176,12 @@ void PeakFlowPage::setCurveNumberText(const QString& text) {
 
 bool PeakFlowPage::InitRainfallMap(const std::string& DataPath) {
   countyCursor_ = ReadCountyCursor(Q(DataPath) + "/HARROW.CUR");
-  rainfall_.Table = LoadData();
+  rainfall_ = MakeRainfallModel();
   DrawIsohyets(rainfall_.Table, *picShown_);
-  rainfall_.Matrix = BuildKrigingSystem(rainfall_.Table);
-  rainfall_.Inverted = InvertKrigingMatrix(rainfall_.Matrix);
   picker_.reset();
   mapReady_ = true;
   picShown_->unsetCursor();
-  for (QWidget* w : {LinX_, LinY_, static_cast<QWidget*>(lblXY_)}) w->hide();
+  hideCrosshair();
   return rainfall_.Inverted;
 }
 
