@@ -162,14 +162,6 @@ std::vector<QWidget*> ChannelPage::tabOrder() const {
           txtResults_[1], txtResults_[2], txtResults_[3],    cmdExit_};
 }
 
-QString ChannelPage::permissibleVelocityText() const { return txtPV_->text(); }
-QString ChannelPage::retardanceText() const { return txtRetardance_->text(); }
-std::array<QString, 4> ChannelPage::resultTexts() const {
-  std::array<QString, 4> texts;
-  for (int i = 0; i < 4; ++i) texts[i] = txtResults_[i]->text();
-  return texts;
-}
-
 void ChannelPage::VerticalWriting() { clsVWriting().VerticalWriting(*picVR_); }
 
 void ChannelPage::DrawGridLines() { clsDrawGrid().DrawGridLines(*picVR_); }

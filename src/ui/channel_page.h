@@ -42,9 +42,6 @@ class ChannelPage : public QFrame {
   // Where the focus goes on entering the page, and the page's Tab order, Exit last.
   QWidget* firstInput() const;
   std::vector<QWidget*> tabOrder() const;
-  QString permissibleVelocityText() const;
-  QString retardanceText() const;
-  std::array<QString, 4> resultTexts() const;
   // R (ft) of the last OK, when its solver found one.
   std::optional<float> hydraulicRadius() const { return hydraulicRadius_; }
 

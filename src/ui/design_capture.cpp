@@ -22,11 +22,6 @@ bool IsControl(const QString& name) {
          name.startsWith("cbo");
 }
 
-template <typename T>
-T* Find(QWidget& wizard, const std::string& name) {
-  return wizard.findChild<T*>(QString::fromStdString(name));
-}
-
 void Choose(QWidget& wizard, const DesignRecord& design, const QString& name) {
   const FieldValue* value = design.Find(name.toStdString());
   if (!value) return;

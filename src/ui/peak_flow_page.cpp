@@ -48,11 +48,6 @@ PeakFlowPage::PeakFlowPage(QWidget* parent, Dialogs& dialogs) : QFrame(parent), 
   setFrameShape(QFrame::NoFrame);
   setGeometry(0, 0, kWidth, kPageHeight);
   QFrame* page = this;
-  // The hidden map lies beneath the shown one; the county picker holds its picture.
-  picHide_ = new QWidget(page);
-  picHide_->setObjectName("picHide");
-  picHide_->setGeometry(8, 8, kMapWidth, kMapHeight);
-  picHide_->hide();
   picShown_ = new PictureBox(page, "picShown", QRect(8, 8, kMapWidth, kMapHeight));
   picShown_->setPicture(ToImage(LoadShownMap()));
   picShown_->SetDrawWidth(2);
@@ -157,8 +152,6 @@ PeakFlowPage::PeakFlowPage(QWidget* parent, Dialogs& dialogs) : QFrame(parent), 
 
 PeakFlowPage::~PeakFlowPage() = default;
 
-QString PeakFlowPage::areaText() const { return txtPFP_[1]->text(); }
-QString PeakFlowPage::curveNumberText() const { return txtPFP_[2]->text(); }
 QString PeakFlowPage::peakFlowText() const { return txtPeakFlow_->text(); }
 
 QWidget* PeakFlowPage::firstInput() const { return txtPFP_[0]; }

@@ -45,10 +45,7 @@ class PeakFlowPage : public QFrame {
   // Where the focus goes on entering the page, and the page's Tab order, Exit last.
   QWidget* firstInput() const;
   std::vector<QWidget*> tabOrder() const;
-  QString areaText() const;
-  QString curveNumberText() const;
   QString peakFlowText() const;
-  const CountyPicker& countyPicker() const { return picker(); }
   // The map pixel of the last click that picked a county.
   std::optional<MapPixel> pickedPixel() const { return pickedPixel_; }
 
@@ -77,7 +74,6 @@ class PeakFlowPage : public QFrame {
   std::optional<MapPixel> pickedPixel_;
 
   PictureBox* picShown_ = nullptr;
-  QWidget* picHide_ = nullptr;
   QWidget* LinX_ = nullptr;
   QWidget* LinY_ = nullptr;
   QLabel* lblXY_ = nullptr;

@@ -69,7 +69,7 @@ class CountyPicker {
 
   bool PointerOverCounty = true;
   std::int16_t CurrentCounty = NoCounty;
-  MapPixel MarkSeed{142, 390};
+  MapPixel MarkSeed;
 
  private:
   Raster hidden_;
