@@ -4,6 +4,13 @@
 
 namespace waterway {
 
+std::array<std::string, 4> ResultTexts(double topWidth, double centerDepth,
+                                       double topWidthWithFreeboard,
+                                       double centerDepthWithFreeboard) {
+  return {FormatFixed(topWidth, 0), FormatFixed(centerDepth, 1),
+          FormatFixed(topWidthWithFreeboard, 0), FormatFixed(centerDepthWithFreeboard, 1)};
+}
+
 ChannelDesign DesignChannel(const ChannelDesignFields& fields, const AskUpperBound& ask) {
   ChannelDesign out;
   const HydraulicFields hydraulic{fields.PermissibleVelocity, fields.ChannelSlope,
@@ -36,9 +43,9 @@ ChannelDesign DesignChannel(const ChannelDesignFields& fields, const AskUpperBou
     out.Error = kChannelSizingMessage;
     return out;
   }
-  out.Results = {FormatFixed(out.Channel->TopWidth, 0), FormatFixed(out.Channel->CenterDepth, 1),
-                 FormatFixed(out.Channel->TopWidthWithFreeboard, 0),
-                 FormatFixed(out.Channel->CenterDepthWithFreeboard, 1)};
+  out.Results = ResultTexts(out.Channel->TopWidth, out.Channel->CenterDepth,
+                            out.Channel->TopWidthWithFreeboard,
+                            out.Channel->CenterDepthWithFreeboard);
   return out;
 }
 

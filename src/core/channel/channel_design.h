@@ -45,6 +45,11 @@ struct ChannelDesign {
   std::optional<UserMessage> Error;
 };
 
+// t, d, T and D (ft) in the formats of txtResults(0) to (3): "0", "0.0", "0", "0.0".
+std::array<std::string, 4> ResultTexts(double topWidth, double centerDepth,
+                                       double topWidthWithFreeboard,
+                                       double centerDepthWithFreeboard);
+
 // One press of OK: the solver starts from the bracket 0.001 to 7 ft and asks
 // through `ask` when it needs a new upper bound.
 ChannelDesign DesignChannel(const ChannelDesignFields& fields, const AskUpperBound& ask);

@@ -60,8 +60,8 @@ std::optional<ConsistentSection> ConsistentParabola(double A, double R) {
   s.TopWidth = 1.5 * A / s.CenterDepth;
   s.CenterDepthWithFreeboard = s.CenterDepth + 0.3;
   s.TopWidthWithFreeboard = s.TopWidth * std::sqrt(s.CenterDepthWithFreeboard / s.CenterDepth);
-  s.Texts = {FormatFixed(s.TopWidth, 0), FormatFixed(s.CenterDepth, 1),
-             FormatFixed(s.TopWidthWithFreeboard, 0), FormatFixed(s.CenterDepthWithFreeboard, 1)};
+  s.Texts = ResultTexts(s.TopWidth, s.CenterDepth, s.TopWidthWithFreeboard,
+                        s.CenterDepthWithFreeboard);
   return s;
 }
 

@@ -38,6 +38,19 @@ TEST(DesignChannel, PageDefaultsSizeTheWorkedExample) {
   EXPECT_FALSE(r.Error);
 }
 
+TEST(ResultTexts, WholeFeetAndTenths) {
+  struct Case {
+    double t, d, T, D;
+    std::array<std::string, 4> texts;
+  };
+  const Case cases[] = {
+      {13.81685, 0.54828733, 17, 0.8, {"14", "0.5", "17", "0.8"}},
+      {14.5, 0.15, 2.5, 0.25, {"15", "0.2", "3", "0.3"}},  // halves away from zero
+      {0.4, 0.04, 0, 0, {"0", "0.0", "0", "0.0"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ResultTexts(c.t, c.d, c.T, c.D), c.texts) << c.t;
+}
+
 TEST(DesignChannel, TheTabledFlows) {
   const std::pair<const char*, std::array<std::string, 4>> flows[] = {
       {"100", {"12", "0.4", "16", "0.7"}},

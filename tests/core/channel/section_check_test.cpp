@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/numeric.h"
 #include "channel/hydraulic_solver.h"
 #include "charts/vr_chart.h"
 
@@ -30,13 +29,23 @@ SectionCheck CheckAfterOk(const Page& page) {
   return check.value_or(SectionCheck{});
 }
 
+using Texts = std::array<std::string, 4>;
+
+// The parabola of area Q/V and radius R: its texts, and T* and D* (ft) to five
+// significant digits.
+struct ConsistentCase {
+  Texts texts;
+  double topWidthWithFreeboard, centerDepthWithFreeboard;
+};
+
 struct WorkedCase {
   const char* name;
   Page page;
-  // The figures to the digits given; NaN where not checked.
-  double area, capacity, ratio;
+  // The figures to the digits given (area and radius to five significant
+  // digits); NaN where not checked.
+  double area, radius, capacity, ratio;
   std::optional<double> manningVelocity, manningCapacity;
-  std::optional<std::array<std::string, 4>> consistent;
+  std::optional<ConsistentCase> consistent;
   const char* summary;
   bool below;
 };
@@ -46,9 +55,8 @@ class WorkedChecks : public testing::TestWithParam<WorkedCase> {};
 TEST_P(WorkedChecks, GiveTheFigures) {
   const auto& c = GetParam();
   const auto r = CheckAfterOk(c.page);
-  if (!std::isnan(c.area)) {
-    EXPECT_NEAR(r.SectionArea, c.area, 5e-4);
-  }
+  EXPECT_NEAR(r.SectionArea, c.area, 5e-5 * c.area);
+  EXPECT_NEAR(r.SectionRadius, c.radius, 5e-5 * c.radius);
   if (!std::isnan(c.capacity)) {
     EXPECT_NEAR(r.CapacityAtPermissibleVelocity, c.capacity, 5e-3);
   }
@@ -64,7 +72,11 @@ TEST_P(WorkedChecks, GiveTheFigures) {
   }
   ASSERT_EQ(r.Consistent.has_value(), c.consistent.has_value());
   if (c.consistent) {
-    EXPECT_EQ(r.Consistent->Texts, *c.consistent);
+    EXPECT_EQ(r.Consistent->Texts, c.consistent->texts);
+    EXPECT_NEAR(r.Consistent->TopWidthWithFreeboard, c.consistent->topWidthWithFreeboard,
+                5e-5 * c.consistent->topWidthWithFreeboard);
+    EXPECT_NEAR(r.Consistent->CenterDepthWithFreeboard, c.consistent->centerDepthWithFreeboard,
+                5e-5 * c.consistent->centerDepthWithFreeboard);
   }
   const auto line = SummarizeSectionCheck(r);
   EXPECT_EQ(line.Text, c.summary);
@@ -72,32 +84,32 @@ TEST_P(WorkedChecks, GiveTheFigures) {
 }
 
 constexpr double kNotChecked = std::numeric_limits<double>::quiet_NaN();
-using Texts = std::array<std::string, 4>;
 
 INSTANTIATE_TEST_SUITE_P(
     AtThePage, WorkedChecks,
     testing::Values(
         // t 13.82 and d 0.548 hold 5.05 ft² where continuity needs 14.
-        WorkedCase{"Defaults", {}, 5.050, 40.40, 0.361, 2.230, 11.26,
-                   Texts{"13", "1.6", "15", "1.9"},
+        WorkedCase{"Defaults", {}, 5.0504, 0.36400, 40.40, 0.361, 2.230, 11.26,
+                   ConsistentCase{{"13", "1.6", "15", "1.9"}, 14.550, 1.8747},
                    "Section check: carries at most 40 cfs at 8 ft/s, 36 % of the peak flow", true},
         // The depth limit makes the section deeper than the flow needs.
-        WorkedCase{"Flow600", {"600"}, kNotChecked, kNotChecked, 1.446, 11.71, std::nullopt,
-                   Texts{"74", "1.5", "81", "1.8"},
+        WorkedCase{"Flow600", {"600"}, 108.48, 1.4615, kNotChecked, 1.446, 11.71, std::nullopt,
+                   ConsistentCase{{"74", "1.5", "81", "1.8"}, 80.989, 1.8200},
                    "Section check: carries at most 867 cfs at 8 ft/s, 144 % of the peak flow",
                    false},
         // A hair of a section: Manning's velocity at VR 0.1 is far below VR/Rs, and
         // Q/V is below 7.54 R², so no parabola has both.
-        WorkedCase{"Flow1", {"1"}, kNotChecked, kNotChecked, 0.0000713, std::nullopt,
+        WorkedCase{"Flow1", {"1"}, 8.9182e-6, 7.2215e-5, kNotChecked, 0.0000713, std::nullopt,
                    std::nullopt, std::nullopt,
                    "Section check: carries at most 0 cfs at 8 ft/s, 0 % of the peak flow", true},
         // Manning's VR lies beyond the chart's 20 ft²/s.
-        WorkedCase{"Flow600Slope5", {"600", "8", "5"}, kNotChecked, kNotChecked, 1.944,
-                   std::nullopt, std::nullopt, Texts{"99", "1.1", "112", "1.4"},
+        WorkedCase{"Flow600Slope5", {"600", "8", "5"}, 145.81, 1.4646, kNotChecked, 1.944,
+                   std::nullopt, std::nullopt,
+                   ConsistentCase{{"99", "1.1", "112", "1.4"}, 111.83, 1.4315},
                    "Section check: carries at most 1166 cfs at 8 ft/s, 194 % of the peak flow",
                    false},
-        WorkedCase{"ClassC", {"112", "4", "3", "C"}, kNotChecked, kNotChecked, 1.764, 8.062,
-                   std::nullopt, Texts{"40", "1.0", "46", "1.3"},
+        WorkedCase{"ClassC", {"112", "4", "3", "C"}, 49.397, 1.2222, kNotChecked, 1.764, 8.062,
+                   std::nullopt, ConsistentCase{{"40", "1.0", "46", "1.3"}, 45.576, 1.3454},
                    "Section check: carries at most 197 cfs at 4 ft/s, 176 % of the peak flow",
                    false}),
     [](const auto& info) { return info.param.name; });
@@ -113,7 +125,8 @@ double ManningResidual(double v, const SectionCheck& r, double slope, std::strin
 class ChecksOfSizedChannels
     : public testing::TestWithParam<std::tuple<const char*, const char*, const char*>> {};
 
-// Each figure by its own definition, over designs of every class.
+// Manning's velocity and the consistent parabola by what they satisfy, over
+// designs of every class.
 TEST_P(ChecksOfSizedChannels, SatisfyTheirDefinitions) {
   const auto [peakFlow, slope, cls] = GetParam();
   const Page page{peakFlow, "5", slope, cls};
@@ -121,12 +134,8 @@ TEST_P(ChecksOfSizedChannels, SatisfyTheirDefinitions) {
   ASSERT_TRUE(design.Channel);
   const auto r = *CheckDesignedSection(page.fields(), design);
   const double Q = std::stod(peakFlow), V = 5, S = static_cast<float>(std::stod(slope) / 100);
-  const double t = design.Channel->TopWidth, d = design.Channel->CenterDepth;
   const double R = *design.HydraulicRadius;
 
-  EXPECT_DOUBLE_EQ(r.SectionArea, 2.0 / 3.0 * t * d);
-  EXPECT_DOUBLE_EQ(r.SectionRadius, t * t * d / (1.5 * t * t + 4 * d * d));
-  EXPECT_DOUBLE_EQ(r.CapacityRatio, r.SectionArea * V / Q);
   if (r.ManningVelocity) {
     EXPECT_NEAR(ManningResidual(*r.ManningVelocity, r, S, cls), 0, 1e-9 * *r.ManningVelocity);
     const double vr = *r.ManningVelocity * r.SectionRadius;
@@ -147,12 +156,10 @@ TEST_P(ChecksOfSizedChannels, SatisfyTheirDefinitions) {
               R, 1e-12 * R);
   // The smaller of the two depths: below the quartic's minimum.
   EXPECT_LE(s.CenterDepth, std::cbrt(2.25 * A * A / (16 * R)));
-  EXPECT_DOUBLE_EQ(s.CenterDepthWithFreeboard, s.CenterDepth + 0.3);
-  EXPECT_DOUBLE_EQ(s.TopWidthWithFreeboard,
-                   s.TopWidth * std::sqrt(s.CenterDepthWithFreeboard / s.CenterDepth));
-  EXPECT_EQ(s.Texts, (Texts{FormatFixed(s.TopWidth, 0), FormatFixed(s.CenterDepth, 1),
-                            FormatFixed(s.TopWidthWithFreeboard, 0),
-                            FormatFixed(s.CenterDepthWithFreeboard, 1)}));
+  // The freeboard extends the same parabola: T*²/D* = t*²/d*.
+  const double shape = s.TopWidth * s.TopWidth / s.CenterDepth;
+  EXPECT_NEAR(s.TopWidthWithFreeboard * s.TopWidthWithFreeboard / s.CenterDepthWithFreeboard,
+              shape, 1e-12 * shape);
 }
 
 INSTANTIATE_TEST_SUITE_P(
