@@ -28,7 +28,8 @@ QList<ReportGroup> ReportGroups(const DesignRecord& record);
 void PaintDesignReport(QPainter& painter, const QRectF& page, const DesignRecord& record,
                        const QImage& crossSection, const QString& date);
 
-// The cross-section picture of the channel, as the windows show it.
+// The cross-section picture of the channel, drawn at twice the size the windows
+// lay it out at; they show it from here.
 QImage CrossSectionPicture();
 
 // Writes the one-page report to a PDF file; the problem when it cannot.

@@ -5,9 +5,7 @@
 #include <QLabel>
 #include <QtMath>
 
-// The pictures are compiled into the static UI library, which registers them
-// only when asked to.
-static void RegisterPictures() { Q_INIT_RESOURCE(resources); }
+#include "design_report.h"
 
 namespace waterway::ui {
 
@@ -18,10 +16,8 @@ constexpr int kCrossSectionWidth = 180, kCrossSectionHeight = 87;  // pixels as 
 }  // namespace
 
 QPixmap CrossSectionPicture(qreal devicePixelRatio) {
-  static const bool registered = (RegisterPictures(), true);
-  (void)registered;
   const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : qApp->devicePixelRatio();
-  QImage drawn(":/pictures/cross_section.png");  // at a ratio of 2
+  QImage drawn = report::CrossSectionPicture();  // at a ratio of 2
   if (ratio != 2)
     drawn = drawn.scaled(qCeil(kCrossSectionWidth * ratio), qCeil(kCrossSectionHeight * ratio),
                          Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
