@@ -11,22 +11,34 @@ std::array<std::string, 4> ResultTexts(double topWidth, double centerDepth,
           FormatFixed(topWidthWithFreeboard, 0), FormatFixed(centerDepthWithFreeboard, 1)};
 }
 
-ChannelDesign DesignChannel(const ChannelDesignFields& fields, const AskUpperBound& ask) {
-  ChannelDesign out;
-  const HydraulicFields hydraulic{fields.PermissibleVelocity, fields.ChannelSlope,
-                                  fields.Retardance};
-  const auto reading = ReadHydraulicInputs(hydraulic);
-  if (!reading.Inputs) {
-    out.Error = reading.Fault;
-    return out;
+ChannelInputsReading ReadChannelInputs(const ChannelDesignFields& fields) {
+  ChannelInputsReading r;
+  const auto hydraulic =
+      ReadHydraulicInputs({fields.PermissibleVelocity, fields.ChannelSlope, fields.Retardance});
+  if (!hydraulic.Inputs) {
+    r.Fault = hydraulic.Fault;
+    return r;
   }
   const auto q = LeadingNumber(fields.PeakFlow);
   const auto peakFlow = q ? StoreSingle(*q) : std::nullopt;
   if (!peakFlow || !(*peakFlow > 0)) {
-    out.Error = kPeakFlowInputMessage;
+    r.Fault = kPeakFlowInputMessage;
+    return r;
+  }
+  r.Inputs = ChannelInputs{*peakFlow, *hydraulic.Inputs};
+  return r;
+}
+
+ChannelDesign DesignChannel(const ChannelDesignFields& fields, const AskUpperBound& ask) {
+  ChannelDesign out;
+  const auto reading = ReadChannelInputs(fields);
+  if (!reading.Inputs) {
+    out.Error = reading.Fault;
     return out;
   }
 
+  const HydraulicFields hydraulic{fields.PermissibleVelocity, fields.ChannelSlope,
+                                  fields.Retardance};
   const auto solve = SolveHydraulicRadius(hydraulic, ask);
   out.HydraulicRadius = solve.HydraulicRadius;
   out.SolverSucceeded = solve.SolverSucceeded;
@@ -37,8 +49,8 @@ ChannelDesign DesignChannel(const ChannelDesignFields& fields, const AskUpperBou
     return out;
   }
 
-  out.Channel =
-      SizeParabolicChannel(*peakFlow, reading.Inputs->Velocity, *solve.HydraulicRadius);
+  out.Channel = SizeParabolicChannel(reading.Inputs->PeakFlow, reading.Inputs->Hydraulic.Velocity,
+                                     *solve.HydraulicRadius);
   if (!out.Channel) {
     out.Error = kChannelSizingMessage;
     return out;

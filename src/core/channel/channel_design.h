@@ -30,6 +30,22 @@ inline constexpr std::string_view kSolveCancelledText = "The hydraulic radius so
 inline constexpr UserMessage kPeakFlowInputMessage = {
     kWarningTitle, "Please enter a peak flow (cfs) greater than 0."};
 
+// The fields as OK reads them, all finite and above 0: V, S and c as the solver
+// reads them, then Q by the lenient reading stored as a float.
+struct ChannelInputs {
+  float PeakFlow = 0;  // Q (cfs)
+  HydraulicInputs Hydraulic;
+};
+
+struct ChannelInputsReading {
+  std::optional<ChannelInputs> Inputs;  // no value: Fault says which field to fix
+  std::optional<UserMessage> Fault;
+};
+
+// The first unusable field gives the fault, in the order velocity, slope,
+// class, peak flow.
+ChannelInputsReading ReadChannelInputs(const ChannelDesignFields& fields);
+
 struct ChannelDesign {
   std::optional<float> HydraulicRadius;  // R (ft), when the solver found one
   // False when the user gave up in the input box (then there is no message)

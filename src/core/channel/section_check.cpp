@@ -65,22 +65,7 @@ std::optional<ConsistentSection> ConsistentParabola(double A, double R) {
   return s;
 }
 
-struct ReadFields {
-  float PeakFlow;
-  HydraulicInputs Hydraulic;
-};
-
-std::optional<ReadFields> Read(const ChannelDesignFields& fields) {
-  const auto reading =
-      ReadHydraulicInputs({fields.PermissibleVelocity, fields.ChannelSlope, fields.Retardance});
-  if (!reading.Inputs) return std::nullopt;
-  const auto q = LeadingNumber(fields.PeakFlow);
-  const auto peakFlow = q ? StoreSingle(*q) : std::nullopt;
-  if (!peakFlow) return std::nullopt;
-  return ReadFields{*peakFlow, *reading.Inputs};
-}
-
-std::optional<SectionCheck> Check(const ChannelDesignFields& fields, const ReadFields& read,
+std::optional<SectionCheck> Check(const ChannelDesignFields& fields, const ChannelInputs& read,
                                   const ParabolicChannel& channel, float hydraulicRadius) {
   return CheckParabolicSection({read.PeakFlow, read.Hydraulic.Velocity, read.Hydraulic.Slope,
                                 fields.Retardance, channel.TopWidth, channel.CenterDepth,
@@ -115,14 +100,14 @@ std::optional<SectionCheck> CheckParabolicSection(const SectionCheckInputs& in) 
 std::optional<SectionCheck> CheckDesignedSection(const ChannelDesignFields& fields,
                                                  const ChannelDesign& design) {
   if (!design.Channel || !design.HydraulicRadius) return std::nullopt;
-  const auto read = Read(fields);
+  const auto read = ReadChannelInputs(fields).Inputs;
   if (!read) return std::nullopt;
   return Check(fields, *read, *design.Channel, *design.HydraulicRadius);
 }
 
 std::optional<SectionCheck> CheckDesignedSection(const ChannelDesignFields& fields,
                                                  float hydraulicRadius) {
-  const auto read = Read(fields);
+  const auto read = ReadChannelInputs(fields).Inputs;
   if (!read) return std::nullopt;
   const auto channel =
       SizeParabolicChannel(read->PeakFlow, read->Hydraulic.Velocity, hydraulicRadius);
