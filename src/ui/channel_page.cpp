@@ -123,17 +123,13 @@ ChannelPage::ChannelPage(QWidget* parent, Dialogs& dialogs, std::function<QStrin
   auto* results = MakeFrame(page, QString(), QRect(196, 440, 316, 87));
   const char* resultLabels[] = {"Top Width, t (ft)", "Center depth, d (feet)",
                                 "Top Width, T (ft)", "Center depth, D(feet)"};
-  // t and T, d and D differ only in case, which a screen reader may not say.
-  const char* resultDescriptions[] = {"Top width of the flow", "Center depth of the flow",
-                                      "Top width with 0.3 ft of freeboard",
-                                      "Center depth with 0.3 ft of freeboard"};
   for (int i = 0; i < 4; ++i) {
     int x = 8 + 154 * (i % 2), y = 4 + 42 * (i / 2);
     auto* label = MakeLabel(results, resultLabels[i], QRect(x, y, 146, 18), Qt::AlignCenter);
     txtResults_[i] = MakeField(results, Indexed("txtResults", i), QRect(x + 33, y + 18, 80, 20), "",
                                true, true);
     SetCaption(label, txtResults_[i]);
-    txtResults_[i]->setAccessibleDescription(resultDescriptions[i]);
+    txtResults_[i]->setAccessibleDescription(kSectionDimensionDescriptions[i]);
   }
   // Return in a field or a list sizes the channel.
   PressOnReturn({cboCover_, txtChS_, txtPV_, cboTmpRet_, cboRetardance_[1], txtRate_, txtRetardance_,

@@ -32,8 +32,7 @@ frmResults::frmResults(Dialogs& dialogs, QWidget* parent) : QWidget(parent), dia
   for (int i = 0; i < 5; ++i) {
     QLabel* label = MakeLabel(inputs, labels[i], QRect(6, 12 + 37 * i, 112, 30));
     label->setWordWrap(true);
-    inputs_[i] = MakeField(inputs, names[i], QRect(120, 16 + 37 * i, 58, 22), "", true);
-    SetCaption(label, inputs_[i]);
+    SetCaption(label, MakeField(inputs, names[i], QRect(120, 16 + 37 * i, 58, 22), "", true));
   }
 
   auto* picture = new CrossSectionLabel(this);
@@ -46,14 +45,11 @@ frmResults::frmResults(Dialogs& dialogs, QWidget* parent) : QWidget(parent), dia
   for (int i = 0; i < 4; ++i) {
     int x = 8 + 88 * (i % 2), y = 6 + 50 * (i / 2);
     auto* label = MakeLabel(results, resultLabels[i], QRect(x, y, 80, 18), Qt::AlignCenter);
-    label->setObjectName(QString("lblResults(%1)").arg(i));
-    results_[i] = MakeField(results, QString("txtResults(%1)").arg(i), QRect(x + 5, y + 20, 70, 22),
-                            "", true, true);
-    SetCaption(label, results_[i]);
-    // t and T, d and D differ only in case: the description says which is which.
-    const char* meanings[] = {"Top width of the flow", "Center depth of the flow",
-                              "Top width with 0.3 ft of freeboard", "Center depth with 0.3 ft of freeboard"};
-    results_[i]->setAccessibleDescription(meanings[i]);
+    label->setObjectName(Indexed("lblResults", i));
+    QLineEdit* field =
+        MakeField(results, Indexed("txtResults", i), QRect(x + 5, y + 20, 70, 22), "", true, true);
+    SetCaption(label, field);
+    field->setAccessibleDescription(kSectionDimensionDescriptions[i]);
   }
 
   auto* exit = new QPushButton("Exit", this);
@@ -84,17 +80,10 @@ frmResults::frmResults(Dialogs& dialogs, QWidget* parent) : QWidget(parent), dia
   }
 }
 
-void frmResults::setSummary(const DesignSummary& summary) {
-  const QString* inputs[] = {&summary.Area, &summary.CurveNumber, &summary.PeakFlow,
-                             &summary.PermissibleVelocity, &summary.Retardance};
-  for (int i = 0; i < 5; ++i) inputs_[i]->setText(*inputs[i]);
-  for (int i = 0; i < 4; ++i) results_[i]->setText(summary.Results[i]);
-}
-
 void frmResults::setDesign(const DesignRecord& design) {
   design_ = design;
-  std::array<QString, 4> results;
-  for (int i = 0; i < 4; ++i) results[i] = Q(design.Text("txtResults(" + std::to_string(i) + ")"));
+  for (QLineEdit* field : findChildren<QLineEdit*>())
+    field->setText(Q(design.Text(field->objectName().toStdString())));
   const auto check = SectionCheckOf(design);
   lblSectionCheck_->setVisible(check.has_value());
   if (check) {
@@ -102,8 +91,6 @@ void frmResults::setDesign(const DesignRecord& design) {
     lblSectionCheck_->setText(Q(line.Text));
     lblSectionCheck_->setStyleSheet(line.BelowPeakFlow ? "color: rgb(204, 0, 0);" : "");
   }
-  setSummary({Q(design.Text("txtPFP(1)")), Q(design.Text("txtPFP(2)")), Q(design.Text("txtPeakFlow")),
-              Q(design.Text("txtPV")), Q(design.Text("txtRetardance")), results});
 }
 
 void frmResults::cmdExit_Click() { close(); }

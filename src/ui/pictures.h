@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <array>
 
 class QWidget;
 
@@ -17,6 +18,11 @@ QPixmap CrossSectionPicture(qreal devicePixelRatio = 0);
 // What the cross-section shows, for screen readers.
 QString CrossSectionName();
 QString CrossSectionDescription();
+// What the fields of t, d, T and D hold: the letters differ only in case, which
+// a screen reader may not say.
+inline constexpr std::array<const char*, 4> kSectionDimensionDescriptions = {
+    "Top width of the flow", "Center depth of the flow", "Top width with 0.3 ft of freeboard",
+    "Center depth with 0.3 ft of freeboard"};
 
 // The cross-section picture, which takes the pixel ratio of the screen it is
 // on each time it is painted. It is made when first shown or painted: the
