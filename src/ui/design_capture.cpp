@@ -17,11 +17,6 @@
 namespace waterway::ui {
 namespace {
 
-bool IsControl(const QString& name) {
-  return name.startsWith("txt") || name.startsWith("opt") || name.startsWith("chk") ||
-         name.startsWith("cbo");
-}
-
 void Choose(QWidget& wizard, const DesignRecord& design, const QString& name) {
   const FieldValue* value = design.Find(name.toStdString());
   if (!value) return;
@@ -58,9 +53,8 @@ void Press(QWidget& wizard, const char* name) {
 DesignRecord CaptureFields(const QWidget& wizard) {
   DesignRecord r;
   for (QWidget* w : wizard.findChildren<QWidget*>()) {
-    const QString name = w->objectName();
-    if (!IsControl(name)) continue;
-    const std::string key = name.toStdString();
+    const std::string key = w->objectName().toStdString();
+    if (!IsControlName(key)) continue;
     if (auto* field = qobject_cast<QLineEdit*>(w)) r.Set(key, field->text().toStdString());
     else if (auto* button = qobject_cast<QAbstractButton*>(w)) r.Set(key, button->isChecked());
     else if (auto* list = qobject_cast<QComboBox*>(w))
@@ -78,8 +72,8 @@ void RestoreFields(QWidget& wizard, const DesignRecord& design) {
   // the curve number as it was last shown.
   if (auto* soils = wizard.findChild<CurveNumberPage*>(); soils && design.Soil) soils->pickSoil(*design.Soil);
   for (const char* name : {"optDCond(0)", "optDCond(1)"}) Choose(wizard, design, name);
-  for (int i = 0; i < 6; ++i) Choose(wizard, design, QString("optDescription(%1)").arg(i));
-  for (int i = 0; i < 3; ++i) Choose(wizard, design, QString("cboDescription(%1)").arg(i));
+  for (int i = 0; i < 6; ++i) Choose(wizard, design, Indexed("optDescription", i));
+  for (int i = 0; i < 3; ++i) Choose(wizard, design, Indexed("cboDescription", i));
   Type(wizard, design, "txtSG_CN(1)");
 
   // Page 1: the county and rainfall, the watershed and its given time of
@@ -96,7 +90,7 @@ void RestoreFields(QWidget& wizard, const DesignRecord& design) {
   // as they were last shown, then OK.
   Choose(wizard, design, "cboCover(0)");
   Type(wizard, design, "txtChS");
-  for (int i = 0; i < 3; ++i) Choose(wizard, design, QString("optSoils(%1)").arg(i));
+  for (int i = 0; i < 3; ++i) Choose(wizard, design, Indexed("optSoils", i));
   for (const char* name : {"optRet(0)", "cboTmpRet", "optRet(1)", "cboRetardance(1)"})
     Choose(wizard, design, name);
   for (const char* name : {"txtPV", "txtRate", "txtRetardance"}) Type(wizard, design, name);

@@ -96,14 +96,13 @@ std::string WriteDesignJson(const DesignRecord& record) {
   return out;
 }
 
-namespace {
-
 bool IsControlName(std::string_view name) {
-  // txt, opt, cbo, chk followed by a name, and an optional array index.
   if (name.size() < 4) return false;
   const std::string_view prefix = name.substr(0, 3);
   return prefix == "txt" || prefix == "opt" || prefix == "cbo" || prefix == "chk";
 }
+
+namespace {
 
 std::optional<std::int16_t> Int16Member(const JsonValue& object, std::string_view name) {
   const JsonValue* v = object.Member(name);

@@ -68,6 +68,10 @@ struct DesignRecord {
   friend bool operator==(const DesignRecord&, const DesignRecord&) = default;
 };
 
+// Whether a name is that of a field a design records: txt, opt, cbo or chk
+// followed by a name and an optional array index.
+bool IsControlName(std::string_view name);
+
 // The saved-design document: "format" and "version" first, then every field
 // by its control name, then "soil", "mapPixel" and "hydraulicRadius".
 std::string WriteDesignJson(const DesignRecord& record);
