@@ -15,7 +15,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/numeric.h"
 #include "app/user_message.h"
 
 namespace waterway {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -64,14 +65,46 @@ TEST(LeadingNumber, OverflowBeyondTheDoubleRangeIsAFailure) {
   EXPECT_TRUE(LeadingNumber("1e308").has_value());
 }
 
-TEST(LeadingNumber, DecimalPointIgnoresTheLocale) {
-  // The C library's locale must not change the reading.
-  const char* old = std::setlocale(LC_NUMERIC, nullptr);
-  std::string saved = old ? old : "C";
-  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no German locale";
-  EXPECT_EQ(*LeadingNumber("4.4"), 4.4);
-  EXPECT_EQ(FormatFixed(1.25, 1), "1.3");
-  std::setlocale(LC_NUMERIC, saved.c_str());
+struct StrictCase {
+  const char* name;
+  std::string text;
+  std::optional<double> value;
+};
+
+class StrictNumbers : public testing::TestWithParam<StrictCase> {};
+
+TEST_P(StrictNumbers, NeedTheWholeTextToBeANumber) {
+  EXPECT_EQ(StrictNumber(GetParam().text), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, StrictNumbers,
+    testing::Values(StrictCase{"Whole", "3", 3.0}, StrictCase{"OuterBlanks", " \t3 \n", 3.0},
+                    StrictCase{"Decimal", "3.5", 3.5}, StrictCase{"LeadingPoint", ".5", 0.5},
+                    StrictCase{"TrailingPoint", "3.", 3.0}, StrictCase{"Signed", "+3", 3.0},
+                    StrictCase{"Negative", "-3", -3.0}, StrictCase{"Exponent", "3e1", 30.0},
+                    StrictCase{"ExponentD", "3D-1", 0.3}, StrictCase{"Hexadecimal", "&H10", 16.0},
+                    StrictCase{"Octal", "&o17", 15.0}, StrictCase{"Empty", "", std::nullopt},
+                    StrictCase{"Blanks", "  ", std::nullopt},
+                    StrictCase{"Percent", "3%", std::nullopt},
+                    StrictCase{"InnerBlank", "3 5", std::nullopt},
+                    StrictCase{"Word", "steep", std::nullopt},
+                    StrictCase{"BareExponent", "3e", std::nullopt},
+                    StrictCase{"BarePoint", ".", std::nullopt},
+                    StrictCase{"TwoSigns", "--3", std::nullopt},
+                    StrictCase{"Comma", "3,5", std::nullopt},
+                    StrictCase{"BareHexPrefix", "&H", std::nullopt},
+                    StrictCase{"HexOfNothing", "&HG", std::nullopt},
+                    StrictCase{"NotANumber", "nan", std::nullopt},
+                    StrictCase{"Infinity", "inf", std::nullopt},
+                    StrictCase{"BeyondTheDoubleRange", "1e400", std::nullopt}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Log10, IsTheQuotientOfNaturalLogarithms) {
+  EXPECT_EQ(Log10(100), 2.0);
+  // A library base-10 logarithm gives exactly -1 here.
+  EXPECT_EQ(Log10(0.1), -0.9999999999999998);
+  EXPECT_NE(Log10(0.1), std::log10(0.1));
 }
 
 TEST(StoreSingle, RoundsToFloatAndRefusesWhatDoesNotFit) {
@@ -269,6 +302,7 @@ class UnderLocaleTest : public testing::TestWithParam<const char*> {
 
 TEST_P(UnderLocaleTest, NumbersAreWrittenAndReadWithThePoint) {
   EXPECT_EQ(FormatFixed(1.7271, 1), "1.7");
+  EXPECT_EQ(FormatFixed(1.25, 1), "1.3");
   EXPECT_EQ(FormatFixed(112.005, 0), "112");
   EXPECT_EQ(FormatFixed(-2.5, 0), "-3");
   EXPECT_EQ(FormatFixed(1e20, 0), "100000000000000000000");

@@ -40,13 +40,6 @@ void ExpectPrinted(float value, const char* printed) {
       << "printed " << printed;
 }
 
-TEST(Log10, IsTheQuotientOfNaturalLogarithms) {
-  EXPECT_EQ(Log10(100), 2.0);
-  // A library base-10 logarithm gives exactly -1 here.
-  EXPECT_EQ(Log10(0.1), -0.9999999999999998);
-  EXPECT_NE(Log10(0.1), std::log10(0.1));
-}
-
 TEST(RetardanceConstant, TakesOnlyTheFiveCapitalLetters) {
   EXPECT_EQ(RetardanceConstant("A"), -0.5f);
   EXPECT_EQ(RetardanceConstant("B"), 2.0f);
@@ -56,41 +49,6 @@ TEST(RetardanceConstant, TakesOnlyTheFiveCapitalLetters) {
   for (const char* other : {"d", "F", "", " D", "D ", "DD", "1"})
     EXPECT_FALSE(RetardanceConstant(other)) << '"' << other << '"';
 }
-
-struct StrictCase {
-  const char* name;
-  std::string text;
-  std::optional<double> value;
-};
-
-class StrictNumbers : public testing::TestWithParam<StrictCase> {};
-
-TEST_P(StrictNumbers, NeedTheWholeTextToBeANumber) {
-  EXPECT_EQ(StrictNumber(GetParam().text), GetParam().value);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, StrictNumbers,
-    testing::Values(StrictCase{"Whole", "3", 3.0}, StrictCase{"OuterBlanks", " \t3 \n", 3.0},
-                    StrictCase{"Decimal", "3.5", 3.5}, StrictCase{"LeadingPoint", ".5", 0.5},
-                    StrictCase{"TrailingPoint", "3.", 3.0}, StrictCase{"Signed", "+3", 3.0},
-                    StrictCase{"Negative", "-3", -3.0}, StrictCase{"Exponent", "3e1", 30.0},
-                    StrictCase{"ExponentD", "3D-1", 0.3}, StrictCase{"Hexadecimal", "&H10", 16.0},
-                    StrictCase{"Octal", "&o17", 15.0}, StrictCase{"Empty", "", std::nullopt},
-                    StrictCase{"Blanks", "  ", std::nullopt},
-                    StrictCase{"Percent", "3%", std::nullopt},
-                    StrictCase{"InnerBlank", "3 5", std::nullopt},
-                    StrictCase{"Word", "steep", std::nullopt},
-                    StrictCase{"BareExponent", "3e", std::nullopt},
-                    StrictCase{"BarePoint", ".", std::nullopt},
-                    StrictCase{"TwoSigns", "--3", std::nullopt},
-                    StrictCase{"Comma", "3,5", std::nullopt},
-                    StrictCase{"BareHexPrefix", "&H", std::nullopt},
-                    StrictCase{"HexOfNothing", "&HG", std::nullopt},
-                    StrictCase{"NotANumber", "nan", std::nullopt},
-                    StrictCase{"Infinity", "inf", std::nullopt},
-                    StrictCase{"BeyondTheDoubleRange", "1e400", std::nullopt}),
-    [](const auto& info) { return info.param.name; });
 
 TEST(SolveHydraulicRadius, DefaultsReproduceTheWorkedExampleStepByStep) {
   ScriptedInputBox box;
