@@ -97,8 +97,6 @@ class Canvas {
   double ScaleWidth() const;
   double ScaleHeight() const;
   double Left() const;
-  int WidthPixels() const { return width_; }
-  int HeightPixels() const { return height_; }
 
   // A position in the current unit as pixels of the inner area (fractional).
   CanvasPoint ToPixels(double x, double y) const;

@@ -27,7 +27,6 @@ class JsonValue {
   explicit JsonValue(Array a) : value_(std::move(a)) {}
   explicit JsonValue(Object o) : value_(std::move(o)) {}
 
-  bool IsNull() const { return std::holds_alternative<std::monostate>(value_); }
   const bool* AsBool() const { return std::get_if<bool>(&value_); }
   const double* AsNumber() const { return std::get_if<double>(&value_); }
   const std::string* AsString() const { return std::get_if<std::string>(&value_); }

@@ -40,7 +40,6 @@ IsohyetTable LoadData();
 template <int Order>
 class AugmentedMatrix {
  public:
-  static constexpr int kOrder = Order;
   static constexpr int kColumns = 2 * Order;
 
   float& operator()(int row, int column) { return cells_[Index(row, column)]; }
