@@ -11,6 +11,7 @@
 #include "channel_page.h"
 #include "curve_number_page.h"
 #include "dialogs.h"
+#include "frm_wizard_gw.h"
 #include "peak_flow_page.h"
 #include "widgets.h"
 
@@ -80,8 +81,10 @@ void RestoreFields(QWidget& wizard, const DesignRecord& design) {
   // concentration, then OK.
   for (const char* name : {"txtLocation", "txtSoil", "txtPFP(0)", "txtPFP(1)", "txtPFP(3)"})
     Type(wizard, design, name);
-  if (auto* cn = wizard.findChild<QLineEdit*>("txtPFP(2)"))
-    if (auto* from = wizard.findChild<QLineEdit*>("txtSG_CN(1)")) cn->setText(from->text());
+  // The curve number as Next brings it over.
+  auto* map = wizard.findChild<PeakFlowPage*>();
+  auto* soils = wizard.findChild<CurveNumberPage*>();
+  if (map && soils) map->setCurveNumberText(soils->curveNumberText());
   Choose(wizard, design, "chkpfp");
   Type(wizard, design, "txtPFP(4)");
   Press(wizard, "cmdCalculate");
@@ -121,21 +124,15 @@ DesignReading ReadDesignFile(const QString& path) {
 
 namespace waterway::ui {
 
-bool OpenDesign(QWidget& wizard, Dialogs& dialogs, const QString& path) {
+bool OpenDesign(frmWizardGW& wizard, Dialogs& dialogs, const QString& path) {
   const DesignReading reading = ReadDesignFile(path);
   if (!reading.Record) {
     dialogs.showError(&wizard, "Warning", Q(reading.Error) + "\nThe wizard starts with its initial values.");
     return false;
   }
   RestoreFields(wizard, *reading.Record);
-  // The pages' OK buttons enabled Next and Finish on the way; page 0 shows
-  // Next and Cancel only.
-  const struct {
-    const char* name;
-    bool enabled;
-  } buttons[] = {{"cmdButton(1)", false}, {"cmdButton(2)", true}, {"cmdButton(3)", false}};
-  for (const auto& b : buttons)
-    if (auto* button = wizard.findChild<QAbstractButton*>(b.name)) button->setEnabled(b.enabled);
+  // The pages' OK buttons enabled Next and Finish on the way.
+  wizard.returnToFirstStep();
   return true;
 }
 

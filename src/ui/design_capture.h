@@ -23,10 +23,11 @@ void RestoreFields(QWidget& wizard, const DesignRecord& design);
 DesignReading ReadDesignFile(const QString& path);
 
 class Dialogs;
+class frmWizardGW;
 
 // The wizard after start-up on a saved design: the fields restored, then the
 // buttons as page 0 has them. A file that is not a readable design of this
 // program gets a message and leaves the wizard at its initial texts.
-bool OpenDesign(QWidget& wizard, Dialogs& dialogs, const QString& path);
+bool OpenDesign(frmWizardGW& wizard, Dialogs& dialogs, const QString& path);
 
 }  // namespace waterway::ui

@@ -137,6 +137,11 @@ void frmWizardGW::ShowStep(std::int16_t step) {
   if (step >= 0 && step < 3) firstInputs[step]->setFocus(Qt::TabFocusReason);
 }
 
+void frmWizardGW::returnToFirstStep() {
+  state_.CurrentStep = 0;
+  ShowStep(0);
+}
+
 void frmWizardGW::cmdButton_Click(int index) {
   switch (index) {
     case 0:

@@ -42,6 +42,10 @@ class frmWizardGW : public QWidget {
   // The start-up sequence; runs once, before the window is first shown.
   void Form_Load();
 
+  // Page 0 again with its caption and buttons, as Back would show it. Start-up
+  // leaves page 0 as built and does not come here.
+  void returnToFirstStep();
+
   const DesignState& state() const { return state_; }
   // The summary window that Finish created, if any.
   frmResults* resultsWindow() const;
