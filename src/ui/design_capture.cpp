@@ -62,8 +62,7 @@ DesignRecord CaptureFields(const QWidget& wizard) {
       r.Set(key, ListChoice{list->currentIndex(), list->currentText().toStdString()});
   }
   if (auto* soils = wizard.findChild<CurveNumberPage*>()) r.Soil = soils->pickedSoil();
-  if (auto* map = wizard.findChild<PeakFlowPage*>())
-    if (auto pixel = map->pickedPixel()) r.MapPixel = MapClick{pixel->X, pixel->Y};
+  if (auto* map = wizard.findChild<PeakFlowPage*>()) r.MapPixel = map->pickedPixel();
   if (auto* channel = wizard.findChild<ChannelPage*>()) r.HydraulicRadius = channel->hydraulicRadius();
   return r;
 }

@@ -174,7 +174,7 @@ DesignReading ReadDesignJson(std::string_view text, bool requireFormat) {
   }
   if (const JsonValue* pixel = doc.Member("mapPixel"); pixel && pixel->AsObject()) {
     auto x = Int16Member(*pixel, "x"), y = Int16Member(*pixel, "y");
-    if (x && y) record.MapPixel = MapClick{*x, *y};
+    if (x && y) record.MapPixel = MapPixel{*x, *y};
   }
   if (const JsonValue* radius = doc.Member("hydraulicRadius"); radius && radius->AsNumber())
     if (auto stored = StoreSingle(*radius->AsNumber())) record.HydraulicRadius = *stored;

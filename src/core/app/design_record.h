@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "app/map_pixel.h"
+
 namespace waterway {
 
 inline constexpr std::string_view kDesignFormat = "waterway-design";
@@ -45,15 +47,10 @@ struct SoilPick {
   friend bool operator==(const SoilPick&, const SoilPick&) = default;
 };
 
-struct MapClick {
-  std::int16_t X = 0, Y = 0;  // map pixel
-  friend bool operator==(const MapClick&, const MapClick&) = default;
-};
-
 struct DesignRecord {
   std::vector<DesignField> Fields;  // in page order
   std::optional<SoilPick> Soil;
-  std::optional<MapClick> MapPixel;
+  std::optional<waterway::MapPixel> MapPixel;  // of the click that picked the county
   std::optional<float> HydraulicRadius;  // R (ft) of the last OK that solved
 
   // The field of that name, or none.

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "app/canvas.h"
+#include "app/map_pixel.h"
 #include "app/raster.h"
 #include "app/user_message.h"
 
@@ -43,11 +44,6 @@ std::span<const unsigned char> ShownMapPng();
 std::span<const unsigned char> HiddenMapPng();
 Raster LoadShownMap();
 Raster LoadHiddenMap();
-
-struct MapPixel {
-  std::int16_t X = 0, Y = 0;
-  friend bool operator==(const MapPixel&, const MapPixel&) = default;
-};
 
 // A pointer position in pixels as the map's 16-bit pixel: nearest, ties to
 // even. No value beyond the 16-bit range.

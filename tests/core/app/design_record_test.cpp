@@ -29,7 +29,7 @@ TEST(DesignRecord, RoundTripsThroughItsFile) {
   r.Set("cboCover(0)", ListChoice{-1, "Bermuda grass"});
   r.Set("cboDescription(1)", ListChoice{3, "Good Condition"});
   r.Soil = SoilPick{"tvwSoilNo", "BFlanagan1540.28", "Flanagan", "154", "B", "0.28"};
-  r.MapPixel = MapClick{200, 182};
+  r.MapPixel = MapPixel{200, 182};
   r.HydraulicRadius = 1.0121877f;
   const std::string file = WriteDesignJson(r);
   EXPECT_EQ(file.rfind("{\n  \"format\": \"waterway-design\",\n  \"version\": 1,", 0), 0u) << file;
