@@ -12,6 +12,7 @@
 #include "app/numeric.h"
 #include "channel/permissible_velocity.h"
 #include "channel/section_check.h"
+#include "charts/chart_labels.h"
 #include "charts/vertical_caption.h"
 #include "charts/vr_chart.h"
 #include "soils/curve_number.h"
@@ -213,14 +214,16 @@ void PaintChart(QPainter& painter, const QRectF& area, const DesignRecord& recor
   painter.setFont(label);
   painter.setPen(QColor(0, 0, 255));
   const double s = area.width() / 400;
-  const QPointF letters[] = {{256, 64}, {216, 80}, {184, 88}, {152, 96}, {128, 120}};
-  for (int i = 0; i < 5; ++i)
-    painter.drawText(area.topLeft() + letters[i] * s + QPointF(0, QFontMetricsF(label).ascent()),
-                     QString(QChar('A' + i)));
+  const double ascent = QFontMetricsF(label).ascent();
+  for (const ChartClassLabel& letter : kChartClassLabels)
+    painter.drawText(area.topLeft() + QPointF(letter.X, letter.Y) * s + QPointF(0, ascent),
+                     QString(QChar(letter.Letter)));
   label.setBold(false);
   painter.setFont(label);
-  painter.drawText(QRectF(area.left(), area.bottom() - 18 * s, area.width(), 16 * s),
-                   Qt::AlignHCenter | Qt::AlignBottom, QString::fromUtf8("VR, Product of Velocity and Hydraulic Radius (ft\u00b2/s)"));
+  painter.drawText(QRectF(area.left(), area.bottom() - kChartAxisTitleTop * s, area.width(),
+                          kChartAxisTitleHeight * s),
+                   Qt::AlignHCenter | Qt::AlignBottom,
+                   Q(kChartAxisTitleBeforeSquare) + QChar(0x00b2) + Q(kChartAxisTitleAfterSquare));
   if (auto point = DesignPointOf(record)) {
     const CanvasPoint at = canvas.ToPixels(Log10(point->VR), Log10(point->N));
     const QPointF centre = canvas.Map(at);

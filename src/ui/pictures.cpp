@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QtMath>
 
+#include "charts/chart_labels.h"
 #include "design_report.h"
+#include "widgets.h"
 
 namespace waterway::ui {
 
@@ -54,39 +56,38 @@ void CrossSectionLabel::paintEvent(QPaintEvent* event) {
 }
 
 void AddChartLabels(QWidget* chart) {
-  const char* letters[] = {"A", "B", "C", "D", "E"};
-  const int xs[] = {256, 216, 184, 152, 128};
-  const int ys[] = {64, 80, 88, 96, 120};
-  for (int i = 0; i < 5; ++i) {
-    auto* label = new QLabel(letters[i], chart);
-    label->setObjectName(QString("lblClass(%1)").arg(i));
+  for (int i = 0; i < static_cast<int>(kChartClassLabels.size()); ++i) {
+    const ChartClassLabel& letter = kChartClassLabels[i];
+    auto* label = new QLabel(QString(QChar(letter.Letter)), chart);
+    label->setObjectName(Indexed("lblClass", i));
     QFont f = label->font();
     f.setBold(true);
     label->setFont(f);
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setStyleSheet("background: transparent;");
     label->adjustSize();
-    label->move(xs[i], ys[i]);
+    label->move(letter.X, letter.Y);
   }
-  auto* title = new QLabel("VR, Product of Velocity and Hydraulic Radius (ft /s)", chart);
+  // A blank holds the place of the superscript, a label of its own.
+  const QString before = Q(kChartAxisTitleBeforeSquare);
+  auto* title = new QLabel(before + " " + Q(kChartAxisTitleAfterSquare), chart);
   title->setObjectName("lblVRTitle");
   title->setStyleSheet("background: transparent;");
   title->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-  title->setGeometry(0, chart->height() - 18, chart->width(), 16);
+  title->setGeometry(0, chart->height() - kChartAxisTitleTop, chart->width(), kChartAxisTitleHeight);
   auto* square = new QLabel("2", chart);
   square->setObjectName("lblSquare");
   square->setStyleSheet(
       "background: transparent; font-family: 'Times New Roman', serif; font-size: 8px; "
       "font-weight: bold;");
-  // Just after "ft" in the centred title.
+  // Just after "ft" in the centred title, a pixel above its box.
   title->ensurePolished();
   square->ensurePolished();
   const QFontMetrics fm(title->font());
-  const QString text = title->text();
-  const int start = (chart->width() - fm.horizontalAdvance(text)) / 2;
-  const int x = start + fm.horizontalAdvance(text.left(text.indexOf("ft ") + 2));
+  const int start = (chart->width() - fm.horizontalAdvance(title->text())) / 2;
+  const int x = start + fm.horizontalAdvance(before);
   square->adjustSize();
-  square->move(x, chart->height() - 19);
+  square->move(x, chart->height() - kChartAxisTitleTop - 1);
 }
 
 }  // namespace waterway::ui
