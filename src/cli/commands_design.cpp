@@ -12,7 +12,6 @@
 #include "app/design_run.h"
 #include "app/json_reader.h"
 #include "app/regular_file.h"
-#include "channel/section_check.h"
 #include "cli.h"
 #include "section_check_json.h"
 #include "soils/soil_tree.h"
@@ -72,7 +71,7 @@ int DesignOne(const Args& a, Json& out) {
   out.set("fields", FieldsJson(run.Record));
   if (run.Record.HydraulicRadius) out.set("hydraulicRadius", Json::Number(*run.Record.HydraulicRadius));
   if (!run.Failure)
-    if (const auto check = SectionCheckOf(run.Record)) out.set("sectionCheck", SectionCheckJson(*check));
+    if (const auto check = DesignedSectionCheck(run)) out.set("sectionCheck", SectionCheckJson(*check));
   if (run.Failure) {
     Json error = Json::Object();
     error.set("step", Json::String(run.Failure->Step));

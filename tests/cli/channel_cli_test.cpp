@@ -133,8 +133,8 @@ TEST(ChannelCli, SectionCheckOfTheSizedChannel) {
 }
 
 TEST(ChannelCli, DesignCarriesTheChannelsSectionCheck) {
-  // The design command re-sizes from the record's texts and R; the figures must
-  // be those of the OK itself.
+  // The design command checks the channel its run sized; the figures must be
+  // those of the OK itself.
   const auto path = std::filesystem::temp_directory_path() /
                     ("waterway-section-check-" + std::to_string(::getpid()) + ".json");
   std::ofstream(path) << R"j({"txtPFP(1)": "250"})j";  // area (acres): another peak flow

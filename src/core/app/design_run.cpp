@@ -48,12 +48,26 @@ std::optional<DesignStepFailure> ApplyPickedSoil(const DesignRecord& input, cons
   return std::nullopt;
 }
 
+// Page 2's texts as its OK reads them.
+struct ChannelTexts {
+  std::string PeakFlow, Velocity, Slope, Retardance;
+  explicit ChannelTexts(const DesignRecord& r)
+      : PeakFlow(r.Text("txtPeakFlow")), Velocity(r.Text("txtPV")), Slope(r.Text("txtChS")),
+        Retardance(r.Text("txtRetardance")) {}
+  ChannelDesignFields Fields() const { return {PeakFlow, Velocity, Slope, Retardance}; }
+};
+
 }  // namespace
 
 std::optional<std::string_view> ChannelFailureText(const ChannelDesign& design) {
   if (design.Error) return design.Error->Text;
   if (!design.Channel) return kSolveCancelledText;
   return std::nullopt;
+}
+
+std::optional<SectionCheck> DesignedSectionCheck(const DesignRunOutcome& run) {
+  if (!run.Channel) return std::nullopt;
+  return CheckDesignedSection(ChannelTexts(run.Record).Fields(), *run.Channel);
 }
 
 DesignRunOutcome RunDesign(const DesignRecord& input, const AskUpperBound& ask,
@@ -96,9 +110,7 @@ DesignRunOutcome RunDesign(const DesignRecord& input, const AskUpperBound& ask,
   r.Set("txtPeakFlow", flow.PeakFlowText);
 
   // Next, then page 2's OK.
-  const std::string peak = r.Text("txtPeakFlow"), velocity = r.Text("txtPV"),
-                    slope = r.Text("txtChS"), retardance = r.Text("txtRetardance");
-  const ChannelDesign channel = DesignChannel({peak, velocity, slope, retardance}, ask);
+  const ChannelDesign& channel = out.Channel.emplace(DesignChannel(ChannelTexts(r).Fields(), ask));
   for (int i = 0; i < 4; ++i) r.Set("txtResults(" + std::to_string(i) + ")", channel.Results[i]);
   if (channel.HydraulicRadius) r.HydraulicRadius = *channel.HydraulicRadius;
   if (const auto why = ChannelFailureText(channel))

@@ -14,6 +14,7 @@
 #include "app/user_message.h"
 #include "channel/channel_design.h"
 #include "channel/hydraulic_solver.h"
+#include "channel/section_check.h"
 
 namespace waterway {
 
@@ -32,11 +33,16 @@ struct DesignStepFailure {
 struct DesignRunOutcome {
   DesignRecord Record;  // every text field as the wizard would show it at the end
   std::optional<DesignStepFailure> Failure;
+  std::optional<ChannelDesign> Channel;  // page 2's OK, when the run got that far
 };
 
 // Why page 2's OK left no channel: the computation's message, or the solve
 // cancelled in the input box. None when the channel was sized.
 std::optional<std::string_view> ChannelFailureText(const ChannelDesign& design);
+
+// The section check of the channel the run sized, from that sizing itself;
+// none when no channel was sized.
+std::optional<SectionCheck> DesignedSectionCheck(const DesignRunOutcome& run);
 
 inline constexpr std::string_view kPeakFlowOkDisabledText =
     "OK is disabled: slope, area, curve number and flow length (and the time of concentration "
