@@ -2,7 +2,6 @@
 // fills in the county and the rainfall at the clicked pixel.
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,24 +14,10 @@ using namespace waterway::ui::test;
 class CountyMapTest : public QObject {
   Q_OBJECT
 
-  static std::unique_ptr<Wizard> OnPageOne(const QString& database = WATERWAY_SAMPLE_DATABASE) {
-    auto w = std::make_unique<Wizard>(database);
-    w->goToPage(1);
-    return w;
-  }
   static QWidget* map(const Wizard& w) { return w.find<QWidget>("picShown"); }
-  static void send(QWidget* target, QEvent::Type type, QPointF at, Qt::MouseButton button = Qt::NoButton) {
-    QMouseEvent event(type, at, target->mapToGlobal(at), button,
-                      type == QEvent::MouseMove ? Qt::NoButton : Qt::MouseButtons(button), Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
-  }
-  static void moveTo(const Wizard& w, QPointF at) { send(map(w), QEvent::MouseMove, at); }
+  static void moveTo(const Wizard& w, QPointF at) { SendMouse(map(w), QEvent::MouseMove, at); }
   static void press(const Wizard& w, QPointF at, Qt::MouseButton button = Qt::LeftButton) {
-    send(map(w), QEvent::MouseButtonPress, at, button);
-  }
-  static bool crosshairShown(const Wizard& w) {
-    return !w.find<QWidget>("LinX")->isHidden() && !w.find<QWidget>("LinY")->isHidden() &&
-           !w.find<QWidget>("lblXY")->isHidden();
+    SendMouse(map(w), QEvent::MouseButtonPress, at, button);
   }
 
  private slots:
@@ -52,11 +37,11 @@ class CountyMapTest : public QObject {
     QFETCH(Qt::MouseButton, button);
     QFETCH(QString, county);
     QFETCH(QString, rainfall);
-    auto w = OnPageOne();
+    auto w = OnPageOne(WATERWAY_SAMPLE_DATABASE);
     w->type("txtLocation", "x");
     w->type("txtSoil", "x");
     moveTo(*w, at);
-    QVERIFY(crosshairShown(*w));
+    QVERIFY(CrosshairShown(*w));
     QCOMPARE(w->find<QLabel>("lblXY")->text(), county);
     press(*w, at, button);
     QCOMPARE(w->text("txtLocation"), county);
@@ -76,7 +61,7 @@ class CountyMapTest : public QObject {
   }
   void clickingOffTheCountiesWarnsAndChangesNothing() {
     QFETCH(QPointF, at);
-    auto w = OnPageOne();
+    auto w = OnPageOne(WATERWAY_SAMPLE_DATABASE);
     if (at.x() < 0) {
       const QImage& shown = static_cast<PictureBox*>(map(*w))->image();
       int x = 200;
@@ -85,7 +70,7 @@ class CountyMapTest : public QObject {
     }
     moveTo(*w, {200, 182});
     moveTo(*w, at);
-    QVERIFY(!crosshairShown(*w));
+    QVERIFY(!CrosshairShown(*w));
     press(*w, at);
     QCOMPARE(w->dialogs.messages.size(), size_t(1));
     QCOMPARE(w->dialogs.messages[0].title, QString("Warning"));
@@ -95,7 +80,7 @@ class CountyMapTest : public QObject {
   }
 
   void theLabelNamesTheNeighbourAndStandsLeftNearTheEastEdge() {
-    auto w = OnPageOne();
+    auto w = OnPageOne(WATERWAY_SAMPLE_DATABASE);
     auto* label = w->find<QLabel>("lblXY");
     moveTo(*w, {195, 182});
     QCOMPARE(label->text(), QString("Champaign"));
@@ -111,10 +96,10 @@ class CountyMapTest : public QObject {
 
   // Leaving the map over the page hides the crosshair; the county stays marked.
   void theFrameHidesTheCrosshairAndKeepsTheMark() {
-    auto w = OnPageOne();
+    auto w = OnPageOne(WATERWAY_SAMPLE_DATABASE);
     moveTo(*w, {200, 182});
-    send(w->find<QWidget>("fraStep(1)"), QEvent::MouseMove, {400, 500});
-    QVERIFY(!crosshairShown(*w));
+    SendMouse(w->find<QWidget>("fraStep(1)"), QEvent::MouseMove, {400, 500});
+    QVERIFY(!CrosshairShown(*w));
     press(*w, {150, 150});  // no move since: the click names the marked county
     QCOMPARE(w->text("txtLocation"), QString("Champaign"));
     QVERIFY(w->dialogs.messages.empty());
@@ -148,13 +133,13 @@ class CountyMapTest : public QObject {
   void noCursorFileLeavesTheArrow() {
     auto w = OnPageOne(QString());  // Cancel: no database directory
     moveTo(*w, {200, 182});
-    QVERIFY(crosshairShown(*w));
+    QVERIFY(CrosshairShown(*w));
     QCOMPARE(map(*w)->cursor().shape(), Qt::ArrowCursor);
   }
 
   // The isohyets are drawn into the map's persistent image at start-up.
   void theIsohyetsAreOnTheShownMap() {
-    auto w = OnPageOne();
+    auto w = OnPageOne(WATERWAY_SAMPLE_DATABASE);
     const QImage& shown = static_cast<PictureBox*>(map(*w))->image();
     for (QPoint p : {QPoint(238, 72), QPoint(155, 144), QPoint(80, 311)})
       QCOMPARE(shown.pixelColor(p), QColor(255, 0, 0));

@@ -18,6 +18,7 @@
 #include <map>
 
 #include "app/numeric.h"
+#include "frm_results.h"
 #include "test_support.h"
 
 using namespace waterway::ui;
@@ -216,10 +217,8 @@ class Sweep {
     if (!finishButton->isEnabled()) return;
     ++combinations_;
     QTest::mouseClick(finishButton, Qt::LeftButton, {}, QPoint(4, finishButton->height() / 2));
-    QWidget* summary = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-      if (top->objectName() == "frmResults" && top->isVisible()) summary = top;
-    if (!summary) {
+    frmResults* summary = w_->window->resultsWindow();
+    if (!summary || !summary->isVisible()) {
       faults_ << combination + ", Finish: no summary";
       return;
     }

@@ -3,7 +3,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QFrame>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -59,20 +58,6 @@ class KeyboardTest : public QObject {
       key(k, along >= 10 ? Qt::ShiftModifier : Qt::NoModifier);
     }
   }
-  static int shownPage(const Wizard& w) {
-    for (int i = 0; i < 3; ++i)
-      if (w.find<QFrame>(QString("fraStep(%1)").arg(i))->isVisible()) return i;
-    return -1;
-  }
-  static bool crosshairShown(const Wizard& w) {
-    return w.find<QWidget>("LinX")->isVisible() && w.find<QWidget>("LinY")->isVisible() &&
-           w.find<QWidget>("lblXY")->isVisible();
-  }
-  static QStringList fieldTexts(const Wizard& w) {
-    QStringList texts;
-    for (auto* f : w.window->findChildren<QLineEdit*>()) texts << f->objectName() + "=" + f->text();
-    return texts;
-  }
 
  private slots:
   // Start-up to summary with keys only, the map click at (200, 182) included.
@@ -80,7 +65,7 @@ class KeyboardTest : public QObject {
     auto w = Active();
     QCOMPARE(focusedName(), QString("tvwSoilSeries"));
     key(Qt::Key_N, Qt::AltModifier);
-    QTRY_COMPARE(shownPage(*w), 1);  // an access key clicks as the button is let go, a moment later
+    QTRY_COMPARE(ShownPage(*w), 1);  // an access key clicks as the button is let go, a moment later
     QCOMPARE(focusedName(), QString("txtPFP(0)"));
     QCOMPARE(w->text("txtPFP(2)"), QString("72"));
 
@@ -88,7 +73,7 @@ class KeyboardTest : public QObject {
     auto* map = w->find<PictureBox>("picShown");
     arrowTo(map, {200, 182});
     QCOMPARE(map->keyboardPointer(), QPoint(200, 182));
-    QVERIFY(crosshairShown(*w));
+    QVERIFY(CrosshairShown(*w));
     QCOMPARE(w->find<QLabel>("lblXY")->text(), QString("Champaign"));
     w->type("txtLocation", "x");
     w->type("txtSoil", "x");
@@ -103,7 +88,7 @@ class KeyboardTest : public QObject {
     QCOMPARE(w->text("txtPeakFlow"), QString("112"));
 
     key(Qt::Key_N, Qt::AltModifier);
-    QTRY_COMPARE(shownPage(*w), 2);
+    QTRY_COMPARE(ShownPage(*w), 2);
     QCOMPARE(focusedName(), QString("cboCover(0)"));
     key(Qt::Key_Return);  // presses OK
     QStringList results;
@@ -151,7 +136,7 @@ class KeyboardTest : public QObject {
     // The erodibility factor 0.28 selects and locks the soil option on page 2.
     QVERIFY(w->find<QRadioButton>("optSoils(0)")->isChecked());
     QVERIFY(!w->find<QRadioButton>("optSoils(0)")->isEnabled());
-    QCOMPARE(shownPage(*w), 0);
+    QCOMPARE(ShownPage(*w), 0);
   }
 
   // Return on a group node picks nothing.
@@ -172,18 +157,18 @@ class KeyboardTest : public QObject {
     key(Qt::Key_Tab, Qt::ShiftModifier);
     key(Qt::Key_Right);  // the numerical tab
     key(Qt::Key_N, Qt::AltModifier);
-    QTRY_COMPARE(shownPage(*w), 1);
+    QTRY_COMPARE(ShownPage(*w), 1);
     QCOMPARE(focusedName(), QString("txtPFP(0)"));
     QCOMPARE(w->find<QLineEdit>("txtPFP(0)")->selectedText(), QString("3"));  // typing replaces it
     key(Qt::Key_Return);
     key(Qt::Key_N, Qt::AltModifier);
-    QTRY_COMPARE(shownPage(*w), 2);
+    QTRY_COMPARE(ShownPage(*w), 2);
     QCOMPARE(focusedName(), QString("cboCover(0)"));
     key(Qt::Key_B, Qt::AltModifier);
-    QTRY_COMPARE(shownPage(*w), 1);
+    QTRY_COMPARE(ShownPage(*w), 1);
     QCOMPARE(focusedName(), QString("txtPFP(0)"));
     key(Qt::Key_B, Qt::AltModifier);
-    QTRY_COMPARE(shownPage(*w), 0);
+    QTRY_COMPARE(ShownPage(*w), 0);
     QCOMPARE(focusedName(), QString("tvwSoilNo"));
     // Space on the page's first input does not end the run.
     key(Qt::Key_Space);
@@ -242,7 +227,7 @@ class KeyboardTest : public QObject {
     if (page == 2) w->click("cmdButton(1)"), w->click("cmdCalculate"), w->click("cmdButton(2)");
     QVERIFY(tabTo(field));
     key(Qt::Key_Return);
-    QCOMPARE(shownPage(*w), page);
+    QCOMPARE(ShownPage(*w), page);
     if (page == 1) {
       QCOMPARE(w->text("txtPeakFlow"), QString("112"));
       QVERIFY(w->find<QAbstractButton>("cmdButton(2)")->isEnabled());
@@ -289,7 +274,7 @@ class KeyboardTest : public QObject {
     QVERIFY(tabTo(control));
     key(Qt::Key_Return);
     QVERIFY(w->window->isVisible());
-    QCOMPARE(shownPage(*w), pageAfter);
+    QCOMPARE(ShownPage(*w), pageAfter);
     // The list shows its initial text, with nothing picked.
     auto* list = w->find<QComboBox>("cboDescription(0)");
     QCOMPARE(list->currentText(), QString("Without Conservation Treatment"));
@@ -304,15 +289,15 @@ class KeyboardTest : public QObject {
         w->click(page == 1 ? "cmdButton(2)" : "cmdCalculate");
         if (page == 2) w->click("cmdButton(2)");
       }
-      const QStringList before = fieldTexts(*w);
+      const QStringList before = FieldTexts(*w->window);
       const QString first = focusedName();
       do {
         key(Qt::Key_Escape);
         QVERIFY2(w->window->isVisible(), qPrintable(focusedName()));
-        QCOMPARE(shownPage(*w), page);
+        QCOMPARE(ShownPage(*w), page);
         key(Qt::Key_Tab);
       } while (focusedName() != first);
-      QCOMPARE(fieldTexts(*w), before);
+      QCOMPARE(FieldTexts(*w->window), before);
     }
   }
 
@@ -322,7 +307,7 @@ class KeyboardTest : public QObject {
     auto w = Active();
     w->goToPage(1);
     auto* map = w->find<PictureBox>("picShown");
-    QVERIFY(!crosshairShown(*w));
+    QVERIFY(!CrosshairShown(*w));
     QVERIFY(tabTo("picShown"));
     QCOMPARE(map->keyboardPointer(), QPoint(130, 212));  // the middle of the map
     arrowTo(map, {195, 182});
@@ -351,7 +336,7 @@ class KeyboardTest : public QObject {
     QVERIFY(map->accessibleDescription().startsWith("Vermilion under the pointer."));
     // Off the state a press only warns.
     arrowTo(map, {3, 3});
-    QVERIFY(!crosshairShown(*w));
+    QVERIFY(!CrosshairShown(*w));
     key(Qt::Key_Space);
     QCOMPARE(w->dialogs.messages.size(), size_t(1));
     QCOMPARE(w->dialogs.messages[0].text, QString("Please pick a county in the map."));
@@ -373,11 +358,9 @@ class KeyboardTest : public QObject {
     QVERIFY(tabTo("picShown"));
     arrowTo(map, {200, 182});
     key(Qt::Key_Tab);
-    QVERIFY(!crosshairShown(*w));
+    QVERIFY(!CrosshairShown(*w));
     // The mouse marks Vermilion, then the keyboard comes back.
-    QMouseEvent move(QEvent::MouseMove, QPointF(223, 179), map->mapToGlobal(QPointF(223, 179)),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(map, &move);
+    SendMouse(map, QEvent::MouseMove, {223, 179});
     QCOMPARE(w->find<QLabel>("lblXY")->text(), QString("Vermilion"));
     QCOMPARE(map->keyboardPointer(), QPoint(223, 179));  // the keyboard goes on from the mouse
     w->find<QWidget>("txtLocation")->setFocus(Qt::OtherFocusReason);

@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
-#include <QFrame>
 #include <QTest>
 
 #include "frm_results.h"
@@ -20,21 +19,12 @@ class NavigationTest : public QObject {
       s += w.find<QAbstractButton>(QString("cmdButton(%1)").arg(i))->isEnabled() ? "1" : "0";
     return s;
   }
-  static int shownPage(const Wizard& w) {
-    int shown = -1;
-    for (int i = 0; i < 3; ++i)
-      if (w.find<QFrame>(QString("fraStep(%1)").arg(i))->isVisible()) {
-        if (shown != -1) return -2;  // two pages at once
-        shown = i;
-      }
-    return shown;
-  }
 
  private slots:
   void startsOnPageZero() {
     Wizard w;
     QCOMPARE(w.window->windowTitle(), QString("Runoff Curve Number"));
-    QCOMPARE(shownPage(w), 0);
+    QCOMPARE(ShownPage(w), 0);
     QCOMPARE(buttons(w), QString("1010"));  // Cancel, Back, Next, Finish
     QCOMPARE(w.window->size(), QSize(520, 570));
     QCOMPARE(w.find<QAbstractButton>("cmdButton(1)")->text(), QString("< &Back"));
@@ -45,16 +35,16 @@ class NavigationTest : public QObject {
     Wizard w;
     w.click("cmdButton(2)");
     QCOMPARE(w.window->windowTitle(), QString("Peak Flow"));
-    QCOMPARE(shownPage(w), 1);
+    QCOMPARE(ShownPage(w), 1);
     QCOMPARE(buttons(w), QString("1100"));
     w.click("cmdCalculate");
     QCOMPARE(buttons(w), QString("1110"));
     w.click("cmdButton(2)");
     QCOMPARE(w.window->windowTitle(), QString("Dimension for Parabola Channel"));
-    QCOMPARE(shownPage(w), 2);
+    QCOMPARE(ShownPage(w), 2);
     QCOMPARE(buttons(w), QString("1100"));
     w.click("cmdButton(1)");
-    QCOMPARE(shownPage(w), 1);
+    QCOMPARE(ShownPage(w), 1);
     // Next needs a new successful OK on each visit, even with the same peak flow shown.
     QCOMPARE(buttons(w), QString("1100"));
     QCOMPARE(w.text("txtPeakFlow"), QString("112"));

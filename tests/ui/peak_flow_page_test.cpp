@@ -12,11 +12,6 @@ using namespace waterway::ui::test;
 class PeakFlowPageTest : public QObject {
   Q_OBJECT
 
-  static std::unique_ptr<Wizard> OnPageOne() {
-    auto w = std::make_unique<Wizard>();
-    w->goToPage(1);
-    return w;
-  }
   static bool enabled(const Wizard& w, const char* name) {
     return w.find<QWidget>(name)->isEnabled();
   }

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -25,11 +24,6 @@ class ReportTest : public QObject {
     w.sizeChannel();
     w.click("cmdButton(3)");
   }
-  static frmResults* Summary() {
-    for (QWidget* top : QApplication::topLevelWidgets())
-      if (auto* s = qobject_cast<frmResults*>(top)) return s;
-    return nullptr;
-  }
   static void Click(QWidget* window, const char* name) {
     auto* button = window->findChild<QAbstractButton*>(name);
     QVERIFY(button && button->isEnabled());
@@ -46,11 +40,6 @@ class ReportTest : public QObject {
     text.start("pdftotext", {"-layout", pdf, "-"});
     text.waitForFinished();
     return text.readAllStandardOutput();
-  }
-  static QStringList SummaryTexts(frmResults* s) {
-    QStringList texts;
-    for (auto* f : s->findChildren<QLineEdit*>()) texts << f->objectName() + "=" + f->text();
-    return texts;
   }
 
  private slots:
@@ -69,7 +58,7 @@ class ReportTest : public QObject {
     QTemporaryDir dir;
     Wizard w(WATERWAY_SAMPLE_DATABASE);
     Finish(w);
-    frmResults* summary = Summary();
+    frmResults* summary = w.window->resultsWindow();
     QVERIFY(summary);
     const QString pdf = dir.path() + "/report.pdf";
     if (print) {
@@ -93,7 +82,7 @@ class ReportTest : public QObject {
   void theSummaryShowsTheSectionCheck() {
     Wizard w(WATERWAY_SAMPLE_DATABASE);
     Finish(w);
-    auto* line = Summary()->findChild<QLabel*>("lblSectionCheck");
+    auto* line = w.window->resultsWindow()->findChild<QLabel*>("lblSectionCheck");
     QVERIFY(line && !line->isHidden());
     QCOMPARE(line->text(), QString("Section check: carries at most 40 cfs at 8 ft/s, 36 % of the peak flow"));
     QCOMPARE(line->palette().color(QPalette::WindowText), QColor(204, 0, 0));
@@ -103,7 +92,7 @@ class ReportTest : public QObject {
     QTemporaryDir dir;
     Wizard w(WATERWAY_SAMPLE_DATABASE);
     Finish(w);
-    for (const char* button : {"cmdPrint", "cmdSavePdf", "cmdSaveDesign"}) Click(Summary(), button);
+    for (const char* button : {"cmdPrint", "cmdSavePdf", "cmdSaveDesign"}) Click(w.window->resultsWindow(), button);
     QCOMPARE(w.dialogs.saveDialogs.size(), size_t(2));
     QVERIFY(QDir(dir.path()).isEmpty());
     QVERIFY(w.dialogs.messages.empty());
@@ -123,9 +112,9 @@ class ReportTest : public QObject {
       w.pick("cboCover(0)", 3);
       w.click("cmdOK");
       w.click("cmdButton(3)");
-      before = SummaryTexts(Summary());
+      before = FieldTexts(*w.window->resultsWindow());
       w.dialogs.savedFile = dir.path() + "/mine";
-      Click(Summary(), "cmdSaveDesign");
+      Click(w.window->resultsWindow(), "cmdSaveDesign");
     }
     const QString file = dir.path() + "/mine.waterway.json";
     QVERIFY(QFile::exists(file));
@@ -138,7 +127,7 @@ class ReportTest : public QObject {
     again.goToPage(2);
     again.click("cmdOK");
     again.click("cmdButton(3)");
-    QCOMPARE(SummaryTexts(Summary()), before);
+    QCOMPARE(FieldTexts(*again.window->resultsWindow()), before);
   }
 
   void unreadableDesignsKeepTheInitialValues_data() {

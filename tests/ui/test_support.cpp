@@ -4,6 +4,8 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
+#include <QFrame>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QTreeView>
 #include <QStyleFactory>
@@ -66,6 +68,39 @@ void Wizard::doubleClick(const QString& treeName, const QString& nodeText) const
   const QPoint at = tree->visualRect(node).center();
   QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
   QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+}
+
+std::unique_ptr<Wizard> OnPageOne(const QString& database) {
+  auto w = std::make_unique<Wizard>(database);
+  w->goToPage(1);
+  return w;
+}
+
+int ShownPage(const Wizard& w) {
+  int shown = -1;
+  for (int i = 0; i < 3; ++i)
+    if (w.find<QFrame>(QString("fraStep(%1)").arg(i))->isVisible()) {
+      if (shown != -1) return -2;
+      shown = i;
+    }
+  return shown;
+}
+
+bool CrosshairShown(const Wizard& w) {
+  return w.find<QWidget>("LinX")->isVisible() && w.find<QWidget>("LinY")->isVisible() &&
+         w.find<QWidget>("lblXY")->isVisible();
+}
+
+QStringList FieldTexts(const QWidget& window) {
+  QStringList texts;
+  for (auto* f : window.findChildren<QLineEdit*>()) texts << f->objectName() + "=" + f->text();
+  return texts;
+}
+
+void SendMouse(QWidget* target, QEvent::Type type, QPointF at, Qt::MouseButton button) {
+  QMouseEvent event(type, at, target->mapToGlobal(at), button,
+                    type == QEvent::MouseMove ? Qt::NoButton : Qt::MouseButtons(button), Qt::NoModifier);
+  QApplication::sendEvent(target, &event);
 }
 
 QModelIndex FindNode(const QTreeView* tree, const QString& text) {

@@ -91,6 +91,18 @@ struct Wizard {
   void pick(const QString& combo, int index) const;  // picks a list entry, as the user would
 };
 
+// A wizard on page 1, reached with Next.
+std::unique_ptr<Wizard> OnPageOne(const QString& database = QString());
+// The page shown: -1 for none, -2 when two are.
+int ShownPage(const Wizard& w);
+// Whether the map's crosshair lines and county label are shown.
+bool CrosshairShown(const Wizard& w);
+// "name=text" of every text box of a window.
+QStringList FieldTexts(const QWidget& window);
+// A mouse event at a position in the widget, sent straight to it; a move
+// carries no buttons.
+void SendMouse(QWidget* target, QEvent::Type type, QPointF at, Qt::MouseButton button = Qt::NoButton);
+
 // The first node of that text in a soil tree (searched depth first), or invalid.
 QModelIndex FindNode(const QTreeView* tree, const QString& text);
 // The texts of a node's children; of the top nodes for an invalid index.
