@@ -2,13 +2,9 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "cli.h"
 #include "cli_test_support.h"
@@ -135,11 +131,9 @@ TEST(ChannelCli, SectionCheckOfTheSizedChannel) {
 TEST(ChannelCli, DesignCarriesTheChannelsSectionCheck) {
   // The design command checks the channel its run sized; the figures must be
   // those of the OK itself.
-  const auto path = std::filesystem::temp_directory_path() /
-                    ("waterway-section-check-" + std::to_string(::getpid()) + ".json");
-  std::ofstream(path) << R"j({"txtPFP(1)": "250"})j";  // area (acres): another peak flow
-  auto design = Invoke({"design", "--input", path.string()});
-  std::filesystem::remove(path);
+  const TempDir dir;
+  // The area (acres) gives another peak flow.
+  auto design = Invoke({"design", "--input", dir.write("area.json", R"j({"txtPFP(1)": "250"})j")});
   EXPECT_EQ(design.status, 0) << design.err;
   const auto peak = design.out.find("\"txtPeakFlow\": \"");
   ASSERT_NE(peak, std::string::npos) << design.out;

@@ -1,35 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
-
-#include <unistd.h>
 
 #include "cli_test_support.h"
 
 using namespace waterway::cli;
-namespace fs = std::filesystem;
-
-namespace {
-
-struct TempDir {
-  fs::path path = fs::temp_directory_path() / ("waterway-design-" + std::to_string(::getpid()));
-  TempDir() { fs::create_directories(path); }
-  ~TempDir() { fs::remove_all(path); }
-  std::string write(const std::string& name, const std::string& text) const {
-    std::ofstream(path / name, std::ios::binary) << text;
-    return (path / name).string();
-  }
-  std::string read(const std::string& name) const {
-    std::ifstream in(path / name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-};
-
-}  // namespace
 
 TEST(DesignCli, AnEmptyObjectGivesTheDefaultDesign) {
   TempDir dir;
