@@ -17,13 +17,6 @@
 namespace waterway::fuzz {
 namespace {
 
-bool FixedPattern(const std::string& t, int decimals) {
-  if (t.empty() || t.find_first_not_of("-0123456789.") != std::string::npos) return false;
-  const std::size_t point = t.find('.');
-  if (decimals == 0) return point == std::string::npos;
-  return point != std::string::npos && t.size() - point - 1 == static_cast<std::size_t>(decimals);
-}
-
 struct Run {
   ChannelDesign design;
   int asked = 0;
@@ -70,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    *d.HydraulicRadius > 0,
                "sized without a radius");
     for (int i = 0; i < 4; ++i)
-      FUZZ_CHECK(FixedPattern(d.Results[i], i % 2), "result %d \"%s\"", i, d.Results[i].c_str());
+      FUZZ_CHECK(FixedShape(d.Results[i], i % 2), "result %d \"%s\"", i, d.Results[i].c_str());
   } else {
     // Without a message only the user's giving up in the input box leaves the results empty.
     FUZZ_CHECK(d.Error || (!d.SolverSucceeded && run.asked > 0), "failed without a message");

@@ -43,4 +43,25 @@ inline bool IsValidUtf8(std::string_view s) {
   return true;
 }
 
+// A fixed-pattern text: optional minus, the integer part without leading
+// zeros, exactly `decimals` decimals, never a minus before a zero.
+inline bool FixedShape(std::string_view t, int decimals) {
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  std::size_t i = t.size() > 0 && t[0] == '-' ? 1 : 0;
+  const std::size_t intStart = i;
+  while (i < t.size() && digit(t[i])) ++i;
+  const std::size_t intDigits = i - intStart;
+  if (intDigits == 0 || (intDigits > 1 && t[intStart] == '0')) return false;
+  if (decimals > 0) {
+    if (i >= t.size() || t[i] != '.') return false;
+    ++i;
+    const std::size_t fracStart = i;
+    while (i < t.size() && digit(t[i])) ++i;
+    if (static_cast<int>(i - fracStart) != decimals) return false;
+  }
+  if (i != t.size()) return false;
+  if (t[0] == '-' && t.find_first_of("123456789") == std::string_view::npos) return false;
+  return true;
+}
+
 }  // namespace waterway::fuzz

@@ -131,26 +131,6 @@ std::string ReferenceShortest(float value) {
   return out + digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
 }
 
-// A fixed-pattern text: optional minus, the integer part without leading
-// zeros, exactly `decimals` decimals, never a minus before a zero.
-bool FixedShape(const std::string& t, int decimals) {
-  std::size_t i = t.size() > 0 && t[0] == '-' ? 1 : 0;
-  const std::size_t intStart = i;
-  while (i < t.size() && Digit(t[i])) ++i;
-  const std::size_t intDigits = i - intStart;
-  if (intDigits == 0 || (intDigits > 1 && t[intStart] == '0')) return false;
-  if (decimals > 0) {
-    if (i >= t.size() || t[i] != '.') return false;
-    ++i;
-    const std::size_t fracStart = i;
-    while (i < t.size() && Digit(t[i])) ++i;
-    if (static_cast<int>(i - fracStart) != decimals) return false;
-  }
-  if (i != t.size()) return false;
-  if (t[0] == '-' && t.find_first_of("123456789") == std::string::npos) return false;
-  return true;
-}
-
 void CheckDisplay(double v) {
   if (!std::isfinite(v)) return;
   for (int decimals = 0; decimals <= 2; ++decimals) {
