@@ -14,7 +14,12 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 runs=${2:-5}
 bytes=${3:-50000000}
-command -v /usr/bin/time >/dev/null || { echo "needs GNU time (Debian package time)" >&2; exit 1; }
+if ! command -v /usr/bin/time >/dev/null; then  # GNU time, for the peak memory
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends time
+fi
 cmake --build "$build" --target soil_database waterway-cli startup_wizard > /dev/null
 
 work=$(mktemp -d)
