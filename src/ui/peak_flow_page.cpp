@@ -168,7 +168,8 @@ void PeakFlowPage::setCurveNumberText(const QString& text) {
 }
 
 bool PeakFlowPage::InitRainfallMap(const std::string& DataPath) {
-  countyCursor_ = ReadCountyCursor(Q(DataPath) + "/HARROW.CUR");
+  cursorPath_ = Q(DataPath) + "/HARROW.CUR";
+  countyCursor_.reset();
   rainfall_ = MakeRainfallModel();
   DrawIsohyets(rainfall_.Table, *picShown_);
   picker_.reset();
@@ -200,7 +201,9 @@ void PeakFlowPage::picShown_MouseMove(float x, float y) {
 }
 
 void PeakFlowPage::setMapPointer(bool overCounty) {
-  if (overCounty && countyCursor_) picShown_->setCursor(*countyCursor_);
+  // Read the first time the pointer is over a county, then kept.
+  if (overCounty && !countyCursor_) countyCursor_ = ReadCountyCursor(cursorPath_);
+  if (overCounty && *countyCursor_) picShown_->setCursor(**countyCursor_);
   else picShown_->unsetCursor();
 }
 

@@ -70,7 +70,9 @@ class PeakFlowPage : public QFrame {
   RainfallModel rainfall_;
   bool mapReady_ = false;  // pointer events wait for the start-up
   mutable std::unique_ptr<CountyPicker> picker_;
-  std::optional<QCursor> countyCursor_;  // from the database directory at start-up
+  QString cursorPath_;  // the county cursor's file in the database directory
+  // Once read: the cursor, or none when the file gave none.
+  std::optional<std::optional<QCursor>> countyCursor_;
   std::optional<MapPixel> pickedPixel_;
 
   PictureBox* picShown_ = nullptr;
