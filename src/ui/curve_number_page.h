@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/design_record.h"
+#include "design/design_record.h"
 #include "soils/soil_erodibility.h"
 
 class QComboBox;

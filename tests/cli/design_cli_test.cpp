@@ -19,7 +19,7 @@ TEST(DesignCli, ReportsTheFailedStepOrTheUnreadableInput) {
   TempDir dir;
   Output o = Invoke({"design", "--input", dir.write("bad.json", R"j({"txtPFP(0)": "0"})j")});
   EXPECT_EQ(o.status, 1);
-  EXPECT_NE(o.out.find(R"("error": {"step": "peak flow", "message": "Please chek your watershed data."})"),
+  EXPECT_NE(o.out.find(R"("error": {"step": "peak flow", "field": "cmdCalculate", "message": "Please chek your watershed data."})"),
             std::string::npos) << o.out;
   o = Invoke({"design", "--input", dir.write("newer.json", R"({"format": "waterway-design", "version": 9})")});
   EXPECT_EQ(o.status, 1);
@@ -50,9 +50,10 @@ TEST(DesignCli, ABatchWritesOneRowPerDesignAndKeepsGoingPastBadRows) {
   ASSERT_EQ(rows.size(), 6u);
   EXPECT_EQ(rows[0].rfind("row,txtSG_CN(0),", 0), 0u);
   EXPECT_NE(rows[1].find(",112,"), std::string::npos) << rows[1];
-  EXPECT_NE(rows[2].find("channel,Please enter a peak flow (cfs) greater than 0."), std::string::npos) << rows[2];
+  EXPECT_NE(rows[2].find("channel,cmdOK,Please enter a peak flow (cfs) greater than 0."), std::string::npos) << rows[2];
   EXPECT_NE(rows[3].find(",1.5,"), std::string::npos) << rows[3];
-  EXPECT_NE(rows[4].find("input,\"the row has 2 cells, the header 5\""), std::string::npos) << rows[4];
-  EXPECT_NE(rows[5].find("is not a list index for cboCover(0)"), std::string::npos) << rows[5];
+  EXPECT_NE(rows[4].find("input,,\"the row has 2 cells, the header 5\""), std::string::npos) << rows[4];
+  // A cell that names no entry fails its row and computes nothing from the rest.
+  EXPECT_EQ(rows[5], "5," + std::string(25, ',') + "input,cboCover(0),\"cboCover(0): \"\"x\"\" is no entry of the list\"");
   EXPECT_EQ(Invoke({"design", "--batch", batch, "--output", batch}).status, 2);
 }
