@@ -202,11 +202,16 @@ void Replay::ClickMap() {
               std::to_string(kMapWidth - 1) + ", 0 to " + std::to_string(kMapHeight - 1) + ").");
     return;
   }
-  MapTools* map = context_.Map;
-  if (!map) map = (ownMap_ = std::make_unique<MapTools>()).get();
+  CountyPicker* picker = context_.Picker;
+  const RainfallModel* rainfall = context_.Rainfall;
+  if (!picker || !rainfall) {
+    ownMap_ = std::make_unique<MapTools>();
+    picker = &ownMap_->Picker;
+    rainfall = &ownMap_->Rainfall;
+  }
   // The pointer moves to the pixel, then clicks there.
-  map->Picker.PointerOverCounty = map->Picker.MarkCountyAt(pixel);
-  const Messages shown = waterway::ClickMap(s_, map->Picker, map->Rainfall, pixel);
+  picker->PointerOverCounty = picker->MarkCountyAt(pixel);
+  const Messages shown = waterway::ClickMap(s_, *picker, *rainfall, pixel);
   Show(shown);
   if (!shown.empty()) Error("map", "mapPixel", std::string(shown.front().Text));
 }
@@ -292,7 +297,8 @@ DesignRunOutcome RunDesign(const DesignRecord& input, const AskUpperBound& ask, 
   DesignRunOutcome out;
   DesignState& s = out.State;
   // The solver's input box may be asked on page 2's OK; its answers are the caller's.
-  ReplayContext context{database, map, [&](const InputBoxRequest& q) { return ask ? ask(q) : std::string(); }};
+  ReplayContext context{database, map ? &map->Picker : nullptr, map ? &map->Rainfall : nullptr,
+                        [&](const InputBoxRequest& q) { return ask ? ask(q) : std::string(); }};
   out.Replay = ReplayDesign(s, input, context);
   out.Failure = out.Replay.Failure;
   out.Channel = out.Replay.Channel;

@@ -40,8 +40,10 @@ struct MapTools {
 
 struct ReplayContext {
   const SoilTrees* Database = nullptr;  // none: a picked soil cannot be applied
-  MapTools* Map = nullptr;              // none: made when a record holds a map pixel
-  AskUpperBound Ask;                    // answers the solver's input box; "" is Cancel
+  // The map clicked on; none: made when a record holds a map pixel.
+  CountyPicker* Picker = nullptr;
+  const RainfallModel* Rainfall = nullptr;
+  AskUpperBound Ask;  // answers the solver's input box; "" is Cancel
 };
 
 struct ReplayOutcome {
