@@ -32,6 +32,11 @@ void DesignSession::apply(QWidget* parent, const std::function<Messages(DesignSt
   showMessages(parent, shown);
 }
 
+void DesignSession::restart() {
+  state_ = DesignState();
+  sync();
+}
+
 void DesignSession::showMessages(QWidget* parent, const Messages& messages) {
   for (const UserMessage& m : messages) dialogs_.showError(parent, Q(m.Title), Q(m.Text));
 }

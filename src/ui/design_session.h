@@ -34,6 +34,8 @@ class DesignSession {
   // not taken for the user's.
   bool syncing() const { return syncing_; }
   void showMessages(QWidget* parent, const Messages& messages);
+  // A new design: every control at its initial state, page 0's buttons.
+  void restart();
 
  private:
   QWidget& wizard_;
