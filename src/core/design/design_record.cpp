@@ -1,6 +1,7 @@
 #include "design/design_record.h"
 
 #include <cmath>
+#include <unordered_map>
 
 #include "app/json_reader.h"
 #include "app/numeric.h"
@@ -154,17 +155,24 @@ DesignReading ReadDesignJson(std::string_view text, bool requireFormat) {
     }
   }
   DesignRecord record;
+  // A name given twice keeps its first place and its last value, in one pass.
+  std::unordered_map<std::string_view, std::size_t> placed;
+  auto set = [&](const std::string& name, FieldValue v) {
+    const auto [it, fresh] = placed.emplace(name, record.Fields.size());
+    if (fresh) record.Fields.push_back({name, std::move(v)});
+    else record.Fields[it->second].Value = std::move(v);
+  };
   for (const auto& [name, value] : *doc.AsObject()) {
     if (!IsControlName(name)) continue;
-    if (const std::string* s = value.AsString()) record.Set(name, *s);
-    else if (const bool* b = value.AsBool()) record.Set(name, *b);
+    if (const std::string* s = value.AsString()) set(name, *s);
+    else if (const bool* b = value.AsBool()) set(name, *b);
     else if (const double* n = value.AsNumber()) {
-      if (*n == std::floor(*n) && *n >= -1 && *n <= 1e6) record.Set(name, ListChoice{static_cast<int>(*n), ""});
+      if (*n == std::floor(*n) && *n >= -1 && *n <= 1e6) set(name, ListChoice{static_cast<int>(*n), ""});
     } else if (value.AsObject()) {
       const JsonValue* index = value.Member("index");
       const double* n = index ? index->AsNumber() : nullptr;
       if (n && *n == std::floor(*n) && *n >= -1 && *n <= 1e6)
-        record.Set(name, ListChoice{static_cast<int>(*n), StringMember(value, "text")});
+        set(name, ListChoice{static_cast<int>(*n), StringMember(value, "text")});
     }
   }
   if (const JsonValue* soil = doc.Member("soil"); soil && soil->AsObject()) {

@@ -18,7 +18,10 @@ constexpr int kLandUseOfList[] = {0, 1, 3};
 class Replay {
  public:
   Replay(DesignState& s, const DesignRecord& input, const ReplayContext& context)
-      : s_(s), input_(input), context_(context) {}
+      : s_(s), input_(input), context_(context), recorded_(ControlCount(), nullptr) {
+    for (const DesignField& f : input.Fields)
+      if (const auto i = ControlIndex(f.Name)) recorded_[*i] = &f.Value;
+  }
 
   ReplayOutcome Run();
 
@@ -32,15 +35,16 @@ class Replay {
     Error("input", std::string(name), std::string(name) + " cannot be set: " + std::string(why));
     return true;
   }
+  static bool Fits(const Control& c, const FieldValue& v) {
+    return (c.Kind == ControlKind::Text && std::holds_alternative<std::string>(v)) ||
+           ((c.Kind == ControlKind::Option || c.Kind == ControlKind::Check) && std::holds_alternative<bool>(v)) ||
+           (c.Kind == ControlKind::List && std::holds_alternative<ListChoice>(v));
+  }
+  // The recorded value of a control, when the record holds one of its kind.
   const FieldValue* Recorded(std::string_view name) const {
-    const FieldValue* v = input_.Find(name);
-    const Control* c = FindControl(name);
-    if (!v || !c) return nullptr;
-    const bool fits = (c->Kind == ControlKind::Text && std::holds_alternative<std::string>(*v)) ||
-                      ((c->Kind == ControlKind::Option || c->Kind == ControlKind::Check) &&
-                       std::holds_alternative<bool>(*v)) ||
-                      (c->Kind == ControlKind::List && std::holds_alternative<ListChoice>(*v));
-    return fits ? v : nullptr;
+    const auto i = ControlIndex(name);
+    const FieldValue* v = i ? recorded_[*i] : nullptr;
+    return v && Fits(Controls()[*i], *v) ? v : nullptr;
   }
   void CheckNames();
   void PickSoil();
@@ -61,12 +65,14 @@ class Replay {
   std::unique_ptr<MapTools> ownMap_;
   std::optional<std::string> pickedGroup_;  // the hydrologic group of the soil selected in its tree
   ReplayOutcome out_;
+  std::vector<const FieldValue*> recorded_;  // by position in Controls()
 };
 
 void Replay::CheckNames() {
   for (const DesignField& f : input_.Fields) {
-    if (!FindControl(f.Name)) Error("input", f.Name, f.Name + " is not a field of the design");
-    else if (!Recorded(f.Name)) Error("input", f.Name, f.Name + " holds a value of the wrong kind");
+    const Control* c = FindControl(f.Name);
+    if (!c) Error("input", f.Name, f.Name + " is not a field of the design");
+    else if (!Fits(*c, f.Value)) Error("input", f.Name, f.Name + " holds a value of the wrong kind");
   }
 }
 
@@ -229,10 +235,11 @@ void Replay::Erodibility() {
 // Computed fields are not read from a record; a recorded value that differs
 // from what the rules gave is named, so that nothing is dropped unseen.
 void Replay::NoteIgnored() {
-  for (const DesignField& f : input_.Fields) {
-    const Control* c = FindControl(f.Name);
-    if (c && c->Role == ControlRole::Derived && Recorded(f.Name) && !(f.Value == s_[f.Name].Value))
-      out_.Ignored.push_back(f.Name);
+  const auto& table = Controls();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const FieldValue* v = recorded_[i];
+    if (table[i].Role == ControlRole::Derived && v && Fits(table[i], *v) && !(*v == s_.Controls[i].Value))
+      out_.Ignored.emplace_back(table[i].Name);
   }
 }
 
