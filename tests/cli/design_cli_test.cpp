@@ -96,3 +96,11 @@ TEST(DesignCli, FieldsAndHelpSpeakToPeople) {
     EXPECT_NE(o.out.find("3 an\nunexpected failure"), std::string::npos) << command;
   }
 }
+
+// "1\u200b00" once showed 100 acres and computed 1.
+TEST(Cli, FieldTextsDropInvisibleCharacters) {
+  Output o = Invoke({"peak-flow", "--slope", "3", "--area", "1\u200b00", "--curve-number", "72", "--flow-length",
+                     "6500", "--rainfall", "4.4"});
+  EXPECT_EQ(o.status, 0);
+  EXPECT_NE(o.out.find("\"peakFlowText\": \"112\""), std::string::npos) << o.out;
+}
