@@ -92,7 +92,7 @@ int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream
     for (std::size_t i = 1; i < argv.size(); ++i) {
       const std::string& word = argv[i];
       if (word == "--help") {
-        out << "usage: waterway-cli " << it->synopsis << "\n";
+        out << "usage: waterway-cli " << it->synopsis << "\n" << it->details;
         return 0;
       }
       if (word.rfind("--", 0) != 0) {

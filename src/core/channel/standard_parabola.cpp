@@ -157,6 +157,12 @@ StandardParabolaOutcome DesignStandardParabola(const StandardParabolaInputs& in)
   const double d = FirstWhere(lower, upper, carries);
   const ShapedSection s = AtDepth(shape, d);
   p.Capacity = {s.TopWidth, d, s.Area, s.Radius, *ManningVR(s.Radius, S, *capacity) / s.Radius};
+  const double carried = s.Area * p.Capacity.Velocity;
+  if (d > flow->CenterDepth && carried > Q * (1 + 1e-9))
+    p.Notes.push_back({StandardParabolaNoteKind::CapacityJumpsAtCurve,
+                       "No shallower section has a velocity on the capacity class's n-VR curve; "
+                       "at this depth the section carries " +
+                           FormatFixed(carried, 0) + " cfs, more than the peak flow."});
 
   p.CenterDepthWithFreeboard = d + 0.3;
   p.TopWidthWithFreeboard = s.TopWidth * std::sqrt(p.CenterDepthWithFreeboard / d);

@@ -61,8 +61,10 @@ struct StabilitySection {
   double CenterDepth = 0;      // d (ft)
 };
 
-// The same parabola (t²/d unchanged) at the depth that carries Q with the
-// capacity class; the stability depth when that already carries Q.
+// The same parabola (t²/d unchanged) at the smallest depth that carries Q with
+// the capacity class; the stability depth when that already carries Q. Its
+// capacity Area·Velocity is Q, except at the stability depth or where the
+// capacity class first gives a velocity (a note says so).
 struct CapacitySection {
   double TopWidth = 0;         // t (ft)
   double CenterDepth = 0;      // d (ft)
@@ -72,6 +74,10 @@ struct CapacitySection {
 };
 
 enum class StandardParabolaNoteKind {
+  // No shallower depth has a Manning's velocity with the capacity class (its
+  // n-VR curve starts above the section's V·R), and the first depth that has
+  // one carries more than the peak flow.
+  CapacityJumpsAtCurve,
   SteepSideSlope,  // the side slope at the top edge is steeper than 2 to 1
 };
 
@@ -94,7 +100,7 @@ struct StandardParabola {
   std::string TopWidthText;             // T as the wizard shows it, "0"
   std::string CenterDepthText;          // D as the wizard shows it, "0.0"
   double SideSlope = 0;  // T/(4D): horizontal per 1 vertical at the top edge
-  std::vector<StandardParabolaNote> Notes;
+  std::vector<StandardParabolaNote> Notes;  // in the order of the kinds
 };
 
 enum class NoStandardParabola {
