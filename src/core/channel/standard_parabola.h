@@ -74,9 +74,9 @@ struct CapacitySection {
 };
 
 enum class StandardParabolaNoteKind {
-  // No shallower depth has a Manning's velocity with the capacity class (its
-  // n-VR curve starts above the section's V·R), and the first depth that has
-  // one carries more than the peak flow.
+  // No shallower depth has a Manning's velocity with the capacity class (no
+  // root with V·R on its n-VR curve), and the first depth that has one carries
+  // more than the peak flow at once.
   CapacityJumpsAtCurve,
   SteepSideSlope,  // the side slope at the top edge is steeper than 2 to 1
 };

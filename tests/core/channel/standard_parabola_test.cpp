@@ -140,6 +140,24 @@ TEST(DesignStandardParabola, WideSectionsHaveNoSideSlopeNote) {
   EXPECT_TRUE(r.Parabola->Notes.empty());
 }
 
+// With class A, Manning's equation in v·R has no root at all in a section too
+// shallow; the first that has one has the double root v·R = e^((6 - C)/6) =
+// 2.32 ft²/s, and this wide parabola then carries 329 cfs at once.
+TEST(DesignStandardParabola, SaysWhenTheCapacityClassFirstGivesAVelocityAboveTheFlow) {
+  const auto r = DesignStandardParabola({112, 3, 0.03, "D", "A"});
+  ASSERT_TRUE(r.ok());
+  const StandardParabola& p = *r.Parabola;
+  EXPECT_NEAR(p.Capacity.Velocity * p.Capacity.HydraulicRadius,
+              std::exp((6 - CurveOffset(*RetardanceCurveIndex("A"))) / 6), 1e-6);
+  EXPECT_EQ(p.TopWidthText, "153");
+  EXPECT_EQ(p.CenterDepthText, "2.2");
+  ASSERT_EQ(p.Notes.size(), 1u);
+  EXPECT_EQ(p.Notes[0].Kind, StandardParabolaNoteKind::CapacityJumpsAtCurve);
+  EXPECT_EQ(p.Notes[0].Text,
+            "No shallower section has a velocity on the capacity class's n-VR curve; at this "
+            "depth the section carries 329 cfs, more than the peak flow.");
+}
+
 class EverySection
     : public testing::TestWithParam<std::tuple<double, double, const char*, const char*>> {};
 
