@@ -1,6 +1,8 @@
 #include "design/design_record.h"
 
+#include <array>
 #include <cmath>
+#include <type_traits>
 #include <unordered_map>
 
 #include "app/json_reader.h"
@@ -46,6 +48,18 @@ void DesignRecord::Set(std::string_view name, FieldValue value) {
 }
 
 namespace {
+
+// The project block's keys and entries, in the order they are written.
+template <class Info>
+auto ProjectMembers(Info& p) {
+  using Text = std::conditional_t<std::is_const_v<Info>, const std::string, std::string>;
+  return std::array<std::pair<std::string_view, Text*>, 6>{{{"project", &p.Project},
+                                                            {"client", &p.Client},
+                                                            {"location", &p.Location},
+                                                            {"designedBy", &p.DesignedBy},
+                                                            {"checkedBy", &p.CheckedBy},
+                                                            {"date", &p.Date}}};
+}
 
 void Member(std::string& out, std::string_view name, const std::string& value, bool& first) {
   out += first ? "\n  " : ",\n  ";
@@ -93,6 +107,12 @@ std::string WriteDesignJson(const DesignRecord& record) {
            first);
   if (record.HydraulicRadius && std::isfinite(*record.HydraulicRadius))
     Member(out, "hydraulicRadius", RoundTripText(*record.HydraulicRadius), first);
+  if (record.StabilityClass) Member(out, "stabilityClass", Quoted(*record.StabilityClass), first);
+  if (record.CapacityClass) Member(out, "capacityClass", Quoted(*record.CapacityClass), first);
+  if (record.PondPercent && std::isfinite(*record.PondPercent))
+    Member(out, "pondPercent", RoundTripText(*record.PondPercent), first);
+  for (const auto& [key, text] : ProjectMembers(record.Project))
+    if (!text->empty()) Member(out, key, Quoted(*text), first);
   out += "\n}\n";
   return out;
 }
@@ -186,6 +206,11 @@ DesignReading ReadDesignJson(std::string_view text, bool requireFormat) {
   }
   if (const JsonValue* radius = doc.Member("hydraulicRadius"); radius && radius->AsNumber())
     if (auto stored = StoreSingle(*radius->AsNumber())) record.HydraulicRadius = *stored;
+  for (const char* key : {"stabilityClass", "capacityClass"})
+    if (const JsonValue* v = doc.Member(key); v && v->AsString())
+      (std::string_view(key) == "stabilityClass" ? record.StabilityClass : record.CapacityClass) = *v->AsString();
+  if (const JsonValue* v = doc.Member("pondPercent"); v && v->AsNumber()) record.PondPercent = *v->AsNumber();
+  for (const auto& [key, text] : ProjectMembers(record.Project)) *text = StringMember(doc, key);
   r.Record = std::move(record);
   return r;
 }

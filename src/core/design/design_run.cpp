@@ -1,6 +1,9 @@
 #include "design/design_run.h"
 
 #include <algorithm>
+#include <tuple>
+
+#include "channel/retardance_classes.h"
 
 #include "soils/soil_tree.h"
 
@@ -58,6 +61,7 @@ class Replay {
   std::optional<int> ListEntry(std::string_view name, const std::vector<std::string_view>& entries);
   std::optional<int> GroupChoice(std::string_view group);
   void NoteIgnored();
+  void StandardChoices();
 
   DesignState& s_;
   const DesignRecord& input_;
@@ -243,6 +247,23 @@ void Replay::NoteIgnored() {
   }
 }
 
+// The standard design's classes and pond share, and the project block: not
+// fields of the pages, taken as they stand once they are valid.
+void Replay::StandardChoices() {
+  for (const auto& [key, given, kept] :
+       {std::tuple{"stabilityClass", &input_.StabilityClass, &s_.StabilityClass},
+        std::tuple{"capacityClass", &input_.CapacityClass, &s_.CapacityClass}}) {
+    if (!*given) continue;
+    if (RetardanceCurveIndex(**given)) *kept = *given;
+    else Error("input", key, std::string(key) + ": " + Quoted(**given) + " is no retardance class A to E");
+  }
+  if (input_.PondPercent) {
+    if (*input_.PondPercent >= 0 && *input_.PondPercent <= 100) s_.PondPercent = input_.PondPercent;
+    else Error("input", "pondPercent", "pondPercent: ponds and swamps must be 0 to 100 % of the area");
+  }
+  s_.Project = input_.Project;
+}
+
 ReplayOutcome Replay::Run() {
   CheckNames();
   // Page 0.
@@ -286,6 +307,7 @@ ReplayOutcome Replay::Run() {
     if (ok.Failure) out_.Failure = DesignStepFailure{"channel", "cmdOK", *ok.Failure};
     else out_.ChannelSized = true;
   }
+  StandardChoices();
   NoteIgnored();
   if (!out_.Errors.empty()) out_.Failure = out_.Errors.front();
   return std::move(out_);
