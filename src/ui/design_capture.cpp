@@ -69,7 +69,9 @@ bool OpenDesign(frmWizardGW& wizard, Dialogs& dialogs, const QString& path) {
     if (replay.Errors.size() > shown) list += QString("\n(and %1 more)").arg(replay.Errors.size() - shown);
     dialogs.showError(&wizard, "Warning", "Some entries of the saved design could not be applied:" + list);
   }
-  wizard.returnToFirstStep();
+  // The page where the replay stopped: page 2 with its results and Finish
+  // enabled when both OKs ran; going back follows the wizard's own rules.
+  wizard.showCurrentStep();
   return true;
 }
 
