@@ -122,6 +122,7 @@ Json SectionCheckJson(const SectionCheck& check) {
   }
   const auto line = SummarizeSectionCheck(check);
   j.set("summary", Json::String(line.Text));
+  j.set("verdict", Json::String(line.Verdict));
   j.set("belowPeakFlow", Json::Bool(line.BelowPeakFlow));
   return j;
 }

@@ -104,9 +104,9 @@ TEST(ChannelCli, SectionCheckOfTheSizedChannel) {
         Figure{"d", 1.575, 5e-4}, Figure{"T", 14.55, 5e-3}, Figure{"D", 1.875, 5e-4}})
     EXPECT_NEAR(NumberAfter(check, key), value, tolerance) << key;
   EXPECT_NE(defaults.out.find("\"texts\": {\"t\": \"13\", \"d\": \"1.6\", \"T\": \"15\", "
-                              "\"D\": \"1.9\"}}, \"summary\": \"Section check: carries at "
-                              "most 40 cfs at 8 ft/s, 36 % of the peak flow\", "
-                              "\"belowPeakFlow\": true}, \"standardParabola\": {"),
+                              "\"D\": \"1.9\"}}, \"summary\": \"Section check: does not carry "
+                              "the peak flow: 36 % (at most 40 cfs at 8 ft/s)\", \"verdict\": \"does not "
+                              "carry the peak flow: 36 %\", \"belowPeakFlow\": true}, \"standardParabola\": {"),
             std::string::npos)
       << defaults.out;
 

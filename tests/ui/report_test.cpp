@@ -84,7 +84,7 @@ class ReportTest : public QObject {
     Finish(w);
     auto* line = w.window->resultsWindow()->findChild<QLabel*>("lblSectionCheck");
     QVERIFY(line && !line->isHidden());
-    QCOMPARE(line->text(), QString("Section check: carries at most 40 cfs at 8 ft/s, 36 % of the peak flow"));
+    QCOMPARE(line->text(), QString("Section check: does not carry the peak flow: 36 % (at most 40 cfs at 8 ft/s)"));
     QCOMPARE(line->palette().color(QPalette::WindowText), QColor(204, 0, 0));
   }
 

@@ -78,10 +78,12 @@ std::optional<SectionCheck> CheckDesignedSection(const ChannelDesignFields& fiel
 SectionCheckLine SummarizeSectionCheck(const SectionCheck& check) {
   SectionCheckLine line;
   line.BelowPeakFlow = check.CapacityRatio < 1;
-  line.Text = "Section check: carries at most " +
-              FormatFixed(std::floor(check.CapacityAtPermissibleVelocity), 0) + " cfs at " +
-              ShortestText(check.PermissibleVelocity) + " ft/s, " +
-              FormatFixed(std::floor(100 * check.CapacityRatio), 0) + " % of the peak flow";
+  const std::string percent = FormatFixed(std::floor(100 * check.CapacityRatio), 0) + " %";
+  const std::string capacity = "at most " + FormatFixed(std::floor(check.CapacityAtPermissibleVelocity), 0) +
+                               " cfs at " + ShortestText(check.PermissibleVelocity) + " ft/s";
+  line.Verdict = line.BelowPeakFlow ? "does not carry the peak flow: " + percent : "carries the peak flow";
+  line.Text = "Section check: " + line.Verdict + (line.BelowPeakFlow ? " (" + capacity + ")"
+                                                                       : " (" + capacity + ", " + percent + ")");
   return line;
 }
 
