@@ -1,5 +1,7 @@
 #include "frm_results.h"
 
+#include <QComboBox>
+#include <QDate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,7 +14,10 @@
 #include "dialogs.h"
 #include "pictures.h"
 #include "widgets.h"
+#include "app/numeric.h"
 #include "channel/section_check.h"
+#include "design/controls.h"
+#include "design/standard_design.h"
 
 namespace waterway::ui {
 
@@ -64,6 +69,9 @@ frmResults::frmResults(Dialogs& dialogs, QWidget* parent) : QWidget(parent), dia
   lblSectionCheck_->hide();
   lblSectionCheck_->setAccessibleName("Section check");
 
+  buildStandardDesign();
+  buildProject();
+
   // The report and the saved design, beside Exit.
   const struct {
     const char* name;
@@ -80,10 +88,94 @@ frmResults::frmResults(Dialogs& dialogs, QWidget* parent) : QWidget(parent), dia
   }
 }
 
+void frmResults::buildStandardDesign() {
+  auto* group = new QGroupBox("Standard method (TR-55, NRCS EFH ch. 7)", this);
+  group->setObjectName("fraStandard");
+  group->setGeometry(kStandardX, 8, kWidth - kStandardX - 8, 134);
+  auto* peakLabel = MakeLabel(group, "TR-55 peak flow (cfs)", QRect(8, 20, 150, 22));
+  txtStandardPeakFlow_ = MakeField(group, "txtStandardPeakFlow", QRect(200, 20, 80, 22), "", true);
+  SetCaption(peakLabel, txtStandardPeakFlow_);
+  const char* classLabels[] = {"Stability class", "Capacity class"};
+  const char* classNames[] = {"cboStabilityClass", "cboCapacityClass"};
+  for (int i = 0; i < 2; ++i) {
+    auto* label = MakeLabel(group, classLabels[i], QRect(8 + 144 * i, 46, 92, 22));
+    auto* list = new QComboBox(group);
+    list->setObjectName(classNames[i]);
+    list->setGeometry(100 + 144 * i, 46, 40, 22);
+    list->addItems({"A", "B", "C", "D", "E"});
+    label->setBuddy(list);
+    list->setAccessibleName(classLabels[i]);
+    connect(list, &QComboBox::activated, this, [this, i, list] {
+      (i == 0 ? design_.StabilityClass : design_.CapacityClass) = list->currentText().toStdString();
+      showStandardDesign();
+    });
+    cboClass_[static_cast<std::size_t>(i)] = list;
+  }
+  const char* sizeLabels[] = {" T (feet)", "D (feet)"};
+  const char* sizeNames[] = {"txtStandardT", "txtStandardD"};
+  for (int i = 0; i < 2; ++i) {
+    auto* label = MakeLabel(group, sizeLabels[i], QRect(8 + 144 * i, 72, 70, 22));
+    txtStandardSize_[static_cast<std::size_t>(i)] =
+        MakeField(group, sizeNames[i], QRect(80 + 144 * i, 72, 60, 22), "", true, true);
+    SetCaption(label, txtStandardSize_[static_cast<std::size_t>(i)]);
+  }
+  lblStandardNote_ = new QLabel(group);
+  lblStandardNote_->setObjectName("lblStandardNote");
+  lblStandardNote_->setGeometry(8, 96, group->width() - 16, 34);
+  lblStandardNote_->setWordWrap(true);
+  lblStandardNote_->setStyleSheet("font-size: 10px;");
+}
+
+void frmResults::buildProject() {
+  auto* group = new QGroupBox("Project", this);
+  group->setObjectName("fraProject");
+  group->setGeometry(kStandardX, 146, kWidth - kStandardX - 8, kHeight - 33 - 150);
+  const char* labels[] = {"Project", "Landowner or client", "Location", "Designed by", "Checked by", "Date"};
+  const char* names[] = {"txtProject", "txtClient", "txtProjectLocation", "txtDesignedBy", "txtCheckedBy", "txtDate"};
+  for (int i = 0; i < 6; ++i) {
+    auto* label = MakeLabel(group, labels[i], QRect(8, 18 + 24 * i, 120, 22));
+    auto* field = new QLineEdit(group);
+    field->setObjectName(names[i]);
+    field->setGeometry(130, 18 + 24 * i, group->width() - 138, 22);
+    SetCaption(label, field);
+    connect(field, &QLineEdit::textEdited, this, [this, i](const QString& text) {
+      *ProjectEntries(design_.Project)[static_cast<std::size_t>(i)] = text.toStdString();
+    });
+    txtProject_[static_cast<std::size_t>(i)] = field;
+  }
+}
+
+std::array<std::string*, 6> frmResults::ProjectEntries(ProjectInfo& p) {
+  return {&p.Project, &p.Client, &p.Location, &p.DesignedBy, &p.CheckedBy, &p.Date};
+}
+
+void frmResults::showStandardDesign() {
+  const StandardDesign sd = StandardDesignOf(design_);
+  txtStandardPeakFlow_->setText(sd.Tr55 ? Q(FormatFixed(sd.Tr55->Peak, 0)) : QString());
+  const StandardParabola* p = sd.Parabola && sd.Parabola->Parabola ? &*sd.Parabola->Parabola : nullptr;
+  txtStandardSize_[0]->setText(p ? Q(p->TopWidthText) : QString());
+  txtStandardSize_[1]->setText(p ? Q(p->CenterDepthText) : QString());
+  for (int i = 0; i < 2; ++i) {
+    const std::string& letter = i == 0 ? sd.StabilityClass : sd.CapacityClass;
+    cboClass_[static_cast<std::size_t>(i)]->setCurrentIndex(cboClass_[static_cast<std::size_t>(i)]->findText(Q(letter)));
+  }
+  QStringList notes;
+  if (!sd.Tr55) notes << Q(sd.Tr55Missing);
+  for (const std::string& n : sd.Notes) notes << Q(n);
+  lblStandardNote_->setText(notes.join(" "));
+  lblStandardNote_->setToolTip(notes.join("\n"));
+}
+
 void frmResults::setDesign(const DesignRecord& design) {
   design_ = design;
+  // Dated today unless the design carries a date of its own.
+  if (design_.Project.Date.empty()) design_.Project.Date = QDate::currentDate().toString(Qt::ISODate).toStdString();
   for (QLineEdit* field : findChildren<QLineEdit*>())
-    field->setText(Q(design.Text(field->objectName().toStdString())));
+    if (FindControl(field->objectName().toStdString()))
+      field->setText(Q(design.Text(field->objectName().toStdString())));
+  const auto entries = ProjectEntries(design_.Project);
+  for (std::size_t i = 0; i < entries.size(); ++i) txtProject_[i]->setText(Q(*entries[i]));
+  showStandardDesign();
   const auto check = SectionCheckOf(design);
   lblSectionCheck_->setVisible(check.has_value());
   if (check) {

@@ -3,10 +3,14 @@
 // and results of the wizard. Closing it ends the program.
 
 #include <QWidget>
+#include <array>
+#include <string>
 
 #include "design/design_record.h"
 
+class QComboBox;
 class QLabel;
+class QLineEdit;
 
 namespace waterway::ui {
 
@@ -27,10 +31,22 @@ class frmResults : public QWidget {
   void cmdSavePdf_Click();
   void cmdSaveDesign_Click();
 
-  static constexpr int kWidth = 395, kHeight = 282;
+  void buildStandardDesign();
+  void buildProject();
+  void showStandardDesign();
+  static std::array<std::string*, 6> ProjectEntries(ProjectInfo& project);
+
+  // The wizard's summary on the left as it always was; the standard design
+  // and the project block to its right.
+  static constexpr int kStandardX = 395, kWidth = 700, kHeight = 346;
   Dialogs& dialogs_;
   DesignRecord design_;
   QLabel* lblSectionCheck_ = nullptr;
+  QLineEdit* txtStandardPeakFlow_ = nullptr;
+  std::array<QComboBox*, 2> cboClass_{};
+  std::array<QLineEdit*, 2> txtStandardSize_{};
+  QLabel* lblStandardNote_ = nullptr;
+  std::array<QLineEdit*, 6> txtProject_{};
 };
 
 }  // namespace waterway::ui

@@ -1,6 +1,8 @@
 // Finish, the summary window, and the end of the run.
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QDate>
 #include <QLabel>
 #include <QElapsedTimer>
 #include <QTest>
@@ -43,10 +45,48 @@ class SummaryTest : public QObject {
     for (int i = 0; i < 4; ++i)
       labels << summary->findChild<QLabel*>(QString("lblResults(%1)").arg(i))->text();
     QCOMPARE(labels, QStringList({"t (feet)", "d (feet)", " T (feet)", "D (feet)"}));
-    for (auto* f : summary->findChildren<QLineEdit*>()) QVERIFY(f->isReadOnly());
+    // The wizard's figures are read-only; only the project block takes typing.
+    for (auto* f : summary->findChildren<QLineEdit*>())
+      QCOMPARE(f->isReadOnly(), f->parentWidget()->objectName() != "fraProject");
     // Exit closes the last window: nothing is left shown.
     QTest::mouseClick(summary->findChild<QAbstractButton*>("cmdExit"), Qt::LeftButton);
     for (QWidget* top : QApplication::topLevelWidgets()) QVERIFY(!top->isVisible());
+  }
+
+  // The standard design stands beside the wizard's: TR-55's peak and the
+  // stability/capacity parabola, with classes the user may change.
+  void theStandardDesignBesideTheWizards() {
+    Wizard w(WATERWAY_SAMPLE_DATABASE);
+    w.sizeChannel();
+    frmResults* summary = Finish(w);
+    QCOMPARE(field(summary, "txtStandardPeakFlow"), QString("63"));
+    auto classes = [&] {
+      return summary->findChild<QComboBox*>("cboStabilityClass")->currentText() +
+             summary->findChild<QComboBox*>("cboCapacityClass")->currentText();
+    };
+    QCOMPARE(classes(), QString("DB"));
+    QCOMPARE(field(summary, "txtStandardT") + " " + field(summary, "txtStandardD"), QString("8 2.7"));
+    QVERIFY(summary->findChild<QLabel*>("lblStandardNote")->text().contains("0.7 to 1"));
+    auto* capacity = summary->findChild<QComboBox*>("cboCapacityClass");
+    for (auto [letter, expected] : {std::pair{"C", "7 2.3"}, std::pair{"D", "7 2.2"}}) {
+      capacity->setCurrentIndex(capacity->findText(letter));
+      emit capacity->activated(capacity->currentIndex());
+      QCOMPARE(field(summary, "txtStandardT") + " " + field(summary, "txtStandardD"), QString(expected));
+    }
+    QCOMPARE(summary->design().CapacityClass.value_or(""), std::string("D"));
+    QCOMPARE(field(summary, "txtDate"), QDate::currentDate().toString(Qt::ISODate));
+  }
+
+  void aTallerGrassShrinksOnlyTheWizardsChannel() {
+    Wizard w(WATERWAY_SAMPLE_DATABASE);
+    w.goToPage(2);
+    w.pick("cboTmpRet", 1);  // "Bermuda grass (Good stand, tall)", class B
+    w.click("cmdOK");
+    frmResults* summary = Finish(w);
+    QStringList shown;
+    for (int i = 0; i < 4; ++i) shown << field(summary, qPrintable(QString("txtResults(%1)").arg(i)));
+    QCOMPARE(shown, QStringList({"8", "0.3", "13", "0.6"}));
+    QCOMPARE(field(summary, "txtStandardT") + " " + field(summary, "txtStandardD"), QString("8 2.7"));
   }
 
   // Closing the wizard at Finish must not end the program: the summary is

@@ -1,5 +1,7 @@
 #include "test_support.h"
 
+#include <QPointer>
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -30,7 +32,9 @@ Wizard::Wizard(const QString& database) {
 
 Wizard::~Wizard() {
   window.reset();
-  for (QWidget* w : QApplication::topLevelWidgets()) delete w;  // a summary left open
+  // A summary left open; a list's popup belongs to its list.
+  for (QPointer<QWidget> w : QApplication::topLevelWidgets())
+    if (w && !w->parent()) delete w.data();
 }
 
 void Wizard::click(const QString& name) const {
