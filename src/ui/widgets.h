@@ -21,9 +21,12 @@ class QPushButton;
 
 namespace waterway::ui {
 
-// Field texts and captions are blue, in the small font of dialog windows.
+// Field texts and captions are blue, in the small font of dialog windows. Only
+// enabled ones: a disabled control keeps the platform's disabled text colour,
+// so that it looks as dead as it is.
 inline constexpr const char* kBlueTextStyle =
-    "QLabel, QGroupBox, QRadioButton, QCheckBox, QLineEdit, QComboBox, QTabBar { color: rgb(0, 0, 255); }"
+    "QLabel:enabled, QGroupBox:enabled, QRadioButton:enabled, QCheckBox:enabled, QLineEdit:enabled,"
+    " QComboBox:enabled, QTabBar:enabled { color: rgb(0, 0, 255); }"
     "QWidget { font-size: 11px; }";
 
 // The core's UTF-8 texts as Qt texts.
