@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QFont>
 #include <QKeyEvent>
@@ -218,7 +219,18 @@ void ListCombo::selectIndex(int index) {
 
 bool ListCombo::eventFilter(QObject* watched, QEvent* event) {
   if (watched == lineEdit() && event->type() == QEvent::MouseButtonPress && isEnabled()) {
-    showPopup();
+    // A press on the text opens the list as a press on the arrow does. The
+    // combo box's own handling of that press also keeps the release that
+    // follows from closing the list again, which opening it directly does not.
+    const auto* press = static_cast<QMouseEvent*>(event);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QPoint arrow =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this).center();
+    QMouseEvent onArrow(QEvent::MouseButtonPress, arrow, mapToGlobal(arrow), press->button(),
+                        press->buttons(), press->modifiers(), press->pointingDevice());
+    mousePressEvent(&onArrow);
+    if (!view()->isVisible() && press->button() == Qt::LeftButton) showPopup();
     return true;
   }
   return QComboBox::eventFilter(watched, event);
