@@ -23,6 +23,7 @@ frmResults::frmResults(Dialogs& dialogs, QWidget* parent) : QWidget(parent), dia
   setWindowTitle("Design for a grassed waterway");
   setFixedSize(kWidth, kHeight);
   setStyleSheet(kBlueTextStyle);
+  KeepAltFromTyping(this);
 
   auto* inputs = new QGroupBox(this);
   inputs->setGeometry(8, 8, 186, 200);

@@ -28,6 +28,7 @@ frmWizardGW::frmWizardGW(Dialogs& dialogs, QString sampleDatabase, QWidget* pare
   setFixedSize(kWidth, kHeight);
   setWindowTitle("Runoff Curve Number");
   setStyleSheet(kBlueTextStyle);
+  KeepAltFromTyping(this);
 
   page0_ = new CurveNumberPage(this);
   page1_ = new PeakFlowPage(this, dialogs_);

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QPushButton>
@@ -89,6 +90,36 @@ class ReturnPresses : public QObject {
 };
 
 }  // namespace
+
+namespace {
+
+class AltNeverTypes : public QObject {
+ public:
+  explicit AltNeverTypes(QWidget* window) : QObject(window), window_(window) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* target = qobject_cast<QWidget*>(watched);
+    if (!target || target->window() != window_) return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const Qt::KeyboardModifiers m = key->modifiers();
+    if (!(m & Qt::AltModifier) || (m & (Qt::ControlModifier | Qt::MetaModifier))) return false;
+    const QString text = key->text();
+    return !text.isEmpty() && text.at(0).isPrint();
+  }
+
+ private:
+  QWidget* window_;
+};
+
+}  // namespace
+
+void KeepAltFromTyping(QWidget* window) {
+  // Seen before any control of the window: a filter on one control would miss
+  // the controls made later and the focus proxies.
+  QCoreApplication::instance()->installEventFilter(new AltNeverTypes(window));
+}
 
 void PressOnReturn(std::initializer_list<QWidget*> fields, QAbstractButton* button) {
   auto* filter = new ReturnPresses(button);

@@ -66,6 +66,13 @@ void SetCaption(QLabel* label, QWidget* field);
 // enabled; otherwise the key does nothing there.
 void PressOnReturn(std::initializer_list<QWidget*> fields, QAbstractButton* button);
 
+// Alt with a key that types a character is a command, never typing. Qt hands
+// such a key that no enabled access key took (the button is disabled, or the
+// letter is no access key) to the focused control as an ordinary key, and a
+// text box types its letter, a tree or a list searches for it; in the window
+// it now does nothing. AltGr (Ctrl+Alt on some systems) still types.
+void KeepAltFromTyping(QWidget* window);
+
 // A window's Tab order: each widget follows the one before it.
 void SetTabOrder(const std::vector<QWidget*>& chain);
 
