@@ -10,6 +10,7 @@
 
 #include "design_report.h"
 #include "dialogs.h"
+#include "help_window.h"
 #include "pictures.h"
 #include "widgets.h"
 #include "channel/section_check.h"
@@ -24,6 +25,7 @@ frmResults::frmResults(Dialogs& dialogs, QWidget* parent) : QWidget(parent), dia
   setFixedSize(kWidth, kHeight);
   setStyleSheet(kBlueTextStyle);
   KeepAltFromTyping(this);
+  AddHelpKey(this, [] { return HelpTopic::Summary; });
 
   auto* inputs = new QGroupBox(this);
   inputs->setGeometry(8, 8, 186, 200);

@@ -11,6 +11,7 @@
 #include "design_capture.h"
 #include "dialogs.h"
 #include "frm_results.h"
+#include "help_window.h"
 #include "hydrology/isohyets.h"
 #include "peak_flow_page.h"
 #include "soils/database_path.h"
@@ -29,6 +30,10 @@ frmWizardGW::frmWizardGW(Dialogs& dialogs, QString sampleDatabase, QWidget* pare
   setWindowTitle("Runoff Curve Number");
   setStyleSheet(kBlueTextStyle);
   KeepAltFromTyping(this);
+  AddHelpKey(this, [this] {
+    const HelpTopic topics[] = {HelpTopic::CurveNumber, HelpTopic::PeakFlow, HelpTopic::Channel};
+    return topics[state_.CurrentStep >= 0 && state_.CurrentStep < 3 ? state_.CurrentStep : 0];
+  });
 
   page0_ = new CurveNumberPage(this);
   page1_ = new PeakFlowPage(this, dialogs_);
