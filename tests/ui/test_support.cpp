@@ -30,7 +30,9 @@ Wizard::Wizard(const QString& database) {
 
 Wizard::~Wizard() {
   window.reset();
-  for (QWidget* w : QApplication::topLevelWidgets()) delete w;  // a summary left open
+  // A summary left open; a window that belongs to another (a help window) goes with it.
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (!w->parentWidget()) delete w;
 }
 
 void Wizard::click(const QString& name) const {
