@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/design_run.h"
+#include "design/design_run.h"
 
 namespace {
 

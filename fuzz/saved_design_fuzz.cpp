@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/design_record.h"
+#include "design/design_record.h"
 #include "app/json_reader.h"
 #include "fuzz_check.h"
 

@@ -1,4 +1,5 @@
 #include "cli.h"
+#include "help.h"
 
 #include <algorithm>
 #include <memory>
@@ -67,9 +68,10 @@ namespace {
 void PrintHelp(const std::vector<Command>& commands, std::ostream& os) {
   os << "usage: waterway-cli COMMAND [--option TEXT]...\n"
         "Option values are field texts, read as the wizard reads that field.\n"
-        "Prints one JSON object. Exit status: 0 success, 1 the computation failed\n"
-        "(\"error\" holds the wizard's message), 2 usage error.\n\ncommands:\n";
+        "Prints one JSON object. waterway-cli COMMAND --help tells a command's options, their units and\n"
+        "values; waterway-cli design --fields lists the fields of a design.\n\ncommands:\n";
   for (auto& c : commands) os << "  " << c.synopsis << "\n";
+  PrintExitStatuses(os);
 }
 
 }  // namespace
@@ -92,7 +94,11 @@ int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream
     for (std::size_t i = 1; i < argv.size(); ++i) {
       const std::string& word = argv[i];
       if (word == "--help") {
-        out << "usage: waterway-cli " << it->synopsis << "\n";
+        PrintCommandHelp(*it, out);
+        return 0;
+      }
+      if (word == "--fields" && it->name == "design") {
+        PrintDesignFields(out);
         return 0;
       }
       if (word.rfind("--", 0) != 0) {

@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/design_record.h"
+#include "design/design_record.h"
 #include "channel/hydraulic_solver.h"
 #include "json.h"
 

@@ -1,7 +1,7 @@
 #include <cstddef>
 #include <string>
 
-#include "app/design_run.h"
+#include "design/design_run.h"
 #include "channel/channel_design.h"
 #include "channel/permissible_velocity.h"
 #include "channel/retardance.h"

@@ -3,13 +3,19 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <utility>
 
-#include "app/design_record.h"
-#include "app/design_run.h"
+#include "design/design_record.h"
+#include "design/controls.h"
+#include "design/design_run.h"
+#include "app/numeric.h"
 #include "app/json_reader.h"
 #include "app/regular_file.h"
 #include "cli.h"
@@ -50,6 +56,14 @@ Json FieldsJson(const DesignRecord& r) {
   return fields;
 }
 
+Json FailureJson(const DesignStepFailure& f) {
+  Json error = Json::Object();
+  error.set("step", Json::String(f.Step));
+  if (!f.Field.empty()) error.set("field", Json::String(f.Field));
+  error.set("message", Json::String(f.Message));
+  return error;
+}
+
 std::optional<SoilTrees> Database(const Args& a) {
   if (auto dir = a.optional("database")) return LoadSoilTrees(*dir);
   return std::nullopt;
@@ -72,11 +86,16 @@ int DesignOne(const Args& a, Json& out) {
   if (run.Record.HydraulicRadius) out.set("hydraulicRadius", Json::Number(*run.Record.HydraulicRadius));
   if (!run.Failure)
     if (const auto check = DesignedSectionCheck(run)) out.set("sectionCheck", SectionCheckJson(*check));
-  if (run.Failure) {
-    Json error = Json::Object();
-    error.set("step", Json::String(run.Failure->Step));
-    error.set("message", Json::String(run.Failure->Message));
-    out.set("error", std::move(error));
+  if (run.Failure) out.set("error", FailureJson(*run.Failure));
+  if (run.Replay.Errors.size() > 1) {
+    Json errors = Json::Array();
+    for (const DesignStepFailure& e : run.Replay.Errors) errors.push(FailureJson(e));
+    out.set("errors", std::move(errors));
+  }
+  if (!run.Replay.Ignored.empty()) {
+    Json ignored = Json::Array();
+    for (const std::string& name : run.Replay.Ignored) ignored.push(Json::String(name));
+    out.set("recomputed", std::move(ignored));
   }
   if (auto report = a.optional("report")) {
     const ReportWriter& write = DesignReportWriter();
@@ -133,34 +152,112 @@ std::string CsvField(std::string_view text) {
   return out + "\"";
 }
 
-// A CSV cell as the value of its control: options and check boxes "true" or
-// "1", lists their index, text boxes the text.
-std::optional<FieldValue> CellValue(const std::string& name, const std::string& cell) {
-  if (name.rfind("opt", 0) == 0 || name.rfind("chk", 0) == 0) return cell == "true" || cell == "1";
-  if (name.rfind("cbo", 0) == 0) {
-    try {
-      std::size_t used = 0;
-      const int index = std::stoi(cell, &used);
-      if (used == cell.size() && index >= -1) return ListChoice{index, ""};
-    } catch (const std::exception&) {
+// A CSV cell as the value of its control: options and check boxes "true",
+// "1", "false", "0" or empty; lists an entry's index or its text; text boxes
+// the text. None, with why, for a cell that is not such a value.
+std::optional<FieldValue> CellValue(const Control& control, const std::string& cell, std::string& why) {
+  switch (control.Kind) {
+    case ControlKind::Option:
+    case ControlKind::Check:
+      if (cell == "true" || cell == "1") return true;
+      if (cell == "false" || cell == "0" || cell.empty()) return false;
+      why = "\"" + cell + "\" is not true, false, 1 or 0 for " + std::string(control.Name);
+      return std::nullopt;
+    case ControlKind::List: {
+      int index = 0;
+      const auto [end, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), index);
+      if (ec == std::errc() && end == cell.data() + cell.size()) return ListChoice{index, ""};
+      return ListChoice{-1, cell};
     }
-    return std::nullopt;
+    case ControlKind::Text: return cell;
   }
-  return cell;
+  return std::nullopt;
 }
 
-int DesignBatch(const Args& a, Json& out, std::ostream& csv, std::ostream& progress) {
-  const std::string text = ReadInputFile(a.required("batch"), kMaxBatchBytes);
+// The control name nearest to a header cell that names none, by edit distance
+// ignoring case.
+std::string_view NearestControlName(std::string_view name) {
+  auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+  std::string_view best;
+  std::size_t bestDistance = std::string_view::npos;
+  for (const Control& c : Controls()) {
+    std::vector<std::size_t> row(c.Name.size() + 1);
+    for (std::size_t j = 0; j <= c.Name.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= name.size(); ++i) {
+      std::size_t diagonal = row[0];
+      row[0] = i;
+      for (std::size_t j = 1; j <= c.Name.size(); ++j) {
+        const std::size_t up = row[j];
+        row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (lower(name[i - 1]) == lower(c.Name[j - 1]) ? 0 : 1)});
+        diagonal = up;
+      }
+    }
+    if (row.back() < bestDistance) {
+      bestDistance = row.back();
+      best = c.Name;
+    }
+  }
+  return best;
+}
+
+// The batch's columns: control names, with a byte-order mark and blanks
+// around each name taken away. A name of no control, a computed field or a
+// name given twice is a usage error, since its cells would be dropped.
+std::vector<const Control*> BatchColumns(std::vector<std::string>& header) {
+  if (!header.empty() && header[0].rfind("\xEF\xBB\xBF", 0) == 0) header[0].erase(0, 3);
+  std::vector<const Control*> columns;
+  std::vector<std::string> unknown;
+  for (std::string& name : header) {
+    const auto first = name.find_first_not_of(" \t");
+    name = first == std::string::npos ? "" : name.substr(first, name.find_last_not_of(" \t") - first + 1);
+    const Control* c = FindControl(name);
+    if (!c) unknown.push_back("\"" + name + "\" (did you mean " + std::string(NearestControlName(name)) + "?)");
+    else if (c->Role == ControlRole::Derived)
+      unknown.push_back(name + " (computed by the design, not read from it)");
+    else if (std::find(columns.begin(), columns.end(), c) != columns.end())
+      unknown.push_back(name + " (a second time)");
+    columns.push_back(c);
+  }
+  if (!unknown.empty()) {
+    std::string list;
+    for (const std::string& u : unknown) list += (list.empty() ? "" : ", ") + u;
+    throw UsageError("the batch header has columns that are no input of the design: " + list +
+                     "; see waterway-cli design --fields");
+  }
+  return columns;
+}
+
+// The section check's figures in the batch's columns, empty where there are none.
+std::vector<std::string> SectionCheckCells(const std::optional<SectionCheck>& check) {
+  auto number = [](std::optional<double> v) { return v ? ShortestText(*v) : std::string(); };
+  if (!check) return std::vector<std::string>(7);
+  const auto& consistent = check->Consistent;
+  return {number(check->SectionArea),
+          number(check->CapacityAtPermissibleVelocity),
+          number(check->CapacityRatio),
+          number(check->ManningVelocity),
+          number(check->ManningCapacity),
+          consistent ? consistent->Texts[2] : "",
+          consistent ? consistent->Texts[3] : ""};
+}
+constexpr const char* kSectionCheckColumns =
+    "sectionArea,capacityAtPermissibleVelocity,capacityRatio,manningVelocity,manningCapacity,consistentT,consistentD";
+
+int DesignBatch(const Args& a, const std::string& text, Json& out, std::ostream& csv, std::ostream& progress) {
   const auto trees = Database(a);
   std::size_t pos = 0;
   std::vector<std::string> header, row;
   if (!NextCsvRecord(text, pos, header) || header.empty() || header == std::vector<std::string>{""})
     throw UsageError("the batch file has no header of control names");
-  const std::vector<InitialField>& outputs = InitialTextFields();
+  const std::vector<const Control*> columns = BatchColumns(header);
+  std::vector<const Control*> outputs;
+  for (const Control& c : Controls())
+    if (c.Kind == ControlKind::Text) outputs.push_back(&c);
   csv << "row";
-  for (const InitialField& f : outputs) csv << ',' << f.Name;
-  csv << ",errorStep,error\n";
+  for (const Control* c : outputs) csv << ',' << c->Name;
+  csv << ',' << kSectionCheckColumns << ",errorStep,errorField,error\n";
 
+  MapTools map;
   const bool bar = isatty(STDERR_FILENO);
   const std::size_t total = text.size();
   long rows = 0, failed = 0;
@@ -168,22 +265,30 @@ int DesignBatch(const Args& a, Json& out, std::ostream& csv, std::ostream& progr
     if (row.size() == 1 && row[0].empty()) continue;  // a blank line
     ++rows;
     DesignRecord input;
+    input.Fields.reserve(row.size());
     std::optional<DesignStepFailure> bad;
     if (row.size() != header.size())
-      bad = DesignStepFailure{"input", "the row has " + std::to_string(row.size()) + " cells, the header " +
-                                           std::to_string(header.size())};
+      bad = DesignStepFailure{"input", "", "the row has " + std::to_string(row.size()) + " cells, the header " +
+                                               std::to_string(header.size())};
     for (std::size_t c = 0; !bad && c < row.size(); ++c) {
-      auto value = CellValue(header[c], row[c]);
-      if (!value) bad = DesignStepFailure{"input", "\"" + row[c] + "\" is not a list index for " + header[c]};
-      else input.Set(header[c], *value);
+      std::string why;
+      auto value = CellValue(*columns[c], row[c], why);
+      if (!value) bad = DesignStepFailure{"input", std::string(columns[c]->Name), why};
+      else input.Fields.push_back(DesignField{header[c], std::move(*value)});
     }
     DesignRunOutcome run;
     if (bad) run.Failure = bad;
-    else run = RunDesign(input, AnswersInOrder({}), trees ? &*trees : nullptr);
+    else run = RunDesign(input, AnswersInOrder({}), trees ? &*trees : nullptr, &map);
     if (run.Failure) ++failed;
     csv << rows;
-    for (const InitialField& f : outputs) csv << ',' << CsvField(run.Failure && bad ? "" : run.Record.Text(f.Name));
+    // A row whose entries could not all be applied computes nothing worth showing.
+    const bool inputFailed = run.Failure && (run.Failure->Step == "input" || run.Failure->Step == "soil" ||
+                                             run.Failure->Step == "map");
+    for (const Control* c : outputs) csv << ',' << CsvField(inputFailed ? "" : run.Record.Text(c->Name));
+    for (const std::string& cell : SectionCheckCells(run.Failure ? std::nullopt : DesignedSectionCheck(run)))
+      csv << ',' << cell;
     csv << ',' << CsvField(run.Failure ? run.Failure->Step : "") << ','
+        << CsvField(run.Failure ? run.Failure->Field : "") << ','
         << CsvField(run.Failure ? run.Failure->Message : "") << '\n';
     if (bar && (rows % 100 == 0 || pos >= total)) {
       const int percent = total ? static_cast<int>(100.0 * static_cast<double>(pos) / static_cast<double>(total)) : 100;
@@ -203,9 +308,11 @@ int Design(const Args& a, Json& out) {
     if (a.has("report")) throw UsageError("--report goes with --input");
     const std::string output = a.required("output");
     if (output == a.required("batch")) throw UsageError("--output must not be the batch file itself");
+    // The input is read before the output is touched.
+    const std::string text = ReadInputFile(a.required("batch"), kMaxBatchBytes);
     std::ofstream csv(output, std::ios::binary | std::ios::trunc);
     if (!csv) throw UsageError("cannot write \"" + output + "\"");
-    const int status = DesignBatch(a, out, csv, std::cerr);
+    const int status = DesignBatch(a, text, out, csv, std::cerr);
     csv.close();
     if (!csv) throw UsageError("cannot write \"" + output + "\"");
     out.set("output", Json::String(output));

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "app/design_record.h"
+#include "design/design_record.h"
 
 class QPainter;
 class QPagedPaintDevice;

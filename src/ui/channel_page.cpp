@@ -15,6 +15,7 @@
 #include "channel/retardance.h"
 #include "charts/vertical_caption.h"
 #include "charts/vr_chart.h"
+#include "design_session.h"
 #include "dialogs.h"
 #include "picture_box.h"
 #include "pictures.h"
@@ -45,8 +46,7 @@ QStringList SeedingMixtureNames() {
 
 }  // namespace
 
-ChannelPage::ChannelPage(QWidget* parent, Dialogs& dialogs, std::function<QString()> peakFlowText)
-    : QFrame(parent), dialogs_(dialogs), peakFlowText_(std::move(peakFlowText)) {
+ChannelPage::ChannelPage(QWidget* parent, Dialogs& dialogs) : QFrame(parent), dialogs_(dialogs) {
   setObjectName(Indexed("fraStep", 2));
   setFrameShape(QFrame::NoFrame);
   setGeometry(0, 0, kWidth, kPageHeight);
@@ -136,14 +136,16 @@ ChannelPage::ChannelPage(QWidget* parent, Dialogs& dialogs, std::function<QStrin
                  txtResults_[0], txtResults_[1], txtResults_[2], txtResults_[3]},
                 cmdOK_);
 
-  connect(cboCover_, &QComboBox::activated, this, [this] { cboCover_Click(); });
-  connect(cboTmpRet_, &QComboBox::activated, this, [this] { cboTmpRet_Click(); });
-  for (int i = 0; i < 2; ++i)
-    connect(cboRetardance_[i], &QComboBox::activated, this, [this, i] { cboRetardance_Click(i); });
-  connect(txtChS_, &QLineEdit::textChanged, this, [this] { UpdatePermissibleVelocity(); });
-  for (auto* option : optSoils_)
-    connect(option, &QRadioButton::toggled, this, [this](bool on) {
-      if (on) UpdatePermissibleVelocity();
+  connect(cboCover_, &QComboBox::activated, this,
+          [this](int i) { session_->apply(this, [i](DesignState& s) { return PickCover(s, i); }); });
+  connect(cboTmpRet_, &QComboBox::activated, this,
+          [this](int i) { session_->apply(this, [i](DesignState& s) { return PickVegetalCondition(s, i); }); });
+  connect(cboRetardance_[1], &QComboBox::activated, this,
+          [this](int i) { session_->apply(this, [i](DesignState& s) { return PickSeedingMixture(s, i); }); });
+  for (int i = 0; i < 3; ++i)
+    connect(optSoils_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+      if (on && !session_->syncing())
+        session_->apply(this, [i](DesignState& s) { return ClickErodibility(s, i); });
     });
 }
 
@@ -162,103 +164,13 @@ void ChannelPage::VerticalWriting() { clsVWriting().VerticalWriting(*picVR_); }
 
 void ChannelPage::DrawGridLines() { clsDrawGrid().DrawGridLines(*picVR_); }
 
-void ChannelPage::setSoilErodibility(SoilErodibility erodibility, bool locked) {
-  for (auto* option : optSoils_) option->setEnabled(!locked);
-  // Selecting the option acts like the user's click on it: the permissible
-  // velocity is recomputed when the selection changes.
-  optSoils_[static_cast<int>(erodibility)]->setChecked(true);
-}
-
-void ChannelPage::setRetardanceMode(bool seedingMixtures) {
-  optRet_[seedingMixtures ? 1 : 0]->setChecked(true);
-  cboTmpRet_->setEnabled(!seedingMixtures);
-  optRet_[0]->setEnabled(!seedingMixtures);
-  for (QWidget* w : std::initializer_list<QWidget*>{cboRetardance_[1], optRet_[1], txtRate_, lblRate_})
-    w->setEnabled(seedingMixtures);
-}
-
-void ChannelPage::UpdatePermissibleVelocity() {
-  // Vegetal-cover mode first; "Grass mixture" switches to seeding mixtures below.
-  setRetardanceMode(false);
-
-  int erodibility = 2;
-  for (int i = 0; i < 3; ++i)
-    if (optSoils_[i]->isChecked()) erodibility = i;
-  const PermissibleVelocityResult result = waterway::UpdatePermissibleVelocity(
-      cboCover_->currentIndex(), txtChS_->text().toStdString(),
-      static_cast<SoilErodibility>(erodibility));
-
-  if (result.SeedingMixtureMode) {
-    setRetardanceMode(true);
-    static_cast<ListCombo*>(cboRetardance_[1])->setShownText(Q(kSeedingModeMixtureText));
-    txtRate_->setText(Q(kSeedingModeRateText));
-    txtRetardance_->setText(Q(kSeedingModeRetardanceText));
-  }
-  if (result.Warning) dialogs_.showError(this, Q(result.Warning->Title), Q(result.Warning->Text));
-  txtPV_->setText(QString::fromStdString(result.PermissibleVelocityText));
-}
-
-void ChannelPage::cboCover_Click() {
-  UpdatePermissibleVelocity();
-  const int cover = cboCover_->currentIndex();
-  if (cover < 0 || cover == kGrassMixture) return;
-  auto* conditions = static_cast<ListCombo*>(cboTmpRet_);
-  conditions->clear();
-  conditions->addItems(CoverConditionNames(cover));
-  conditions->setShownText(conditions->itemText(0));
-  selectVegetalCondition(ConditionsOfCover(cover).front());
-}
-
-void ChannelPage::cboTmpRet_Click() {
-  const int cover = std::max(cboCover_->currentIndex(), 0);
-  const auto offered = ConditionsOfCover(cover);
-  const int n = cboTmpRet_->currentIndex();
-  if (n < 0 || n >= static_cast<int>(offered.size())) return;
-  selectVegetalCondition(offered[n]);
-}
-
-void ChannelPage::selectVegetalCondition(int position) {
-  // Selecting in the list fires its own handler, then the vegetal class is
-  // applied once more, so that it is the class that stays.
-  static_cast<ListCombo*>(cboRetardance_[0])->selectIndex(position);
-  cboRetardance_Click(0);
-  ApplyVegetalRetardance();
-}
-
-void ChannelPage::cboRetardance_Click(int) {
-  ApplyVegetalRetardance();
-  ApplySeedingMixture();
-}
-
-void ChannelPage::ApplyVegetalRetardance() {
-  if (auto letter = VegetalRetardance(cboRetardance_[0]->currentIndex()))
-    txtRetardance_->setText(Q(*letter));
-}
-
-void ChannelPage::ApplySeedingMixture() {
-  const SeedingMixtureChoice choice = LookupSeedingMixture(cboRetardance_[1]->currentIndex());
-  if (choice.Warning) {
-    if (optRet_[1]->isChecked()) dialogs_.showError(this, Q(choice.Warning->Title), Q(choice.Warning->Text));
-    return;
-  }
-  txtRate_->setText(Q(choice.Rate));
-  txtRetardance_->setText(Q(choice.RetardanceClass));
-}
-
 void ChannelPage::cmdOK_Click() {
-  const std::string peakFlow = peakFlowText_().toStdString();
-  const std::string velocity = txtPV_->text().toStdString();
-  const std::string slope = txtChS_->text().toStdString();
-  const std::string retardance = txtRetardance_->text().toStdString();
-  const ChannelDesign design = DesignChannel(
-      {peakFlow, velocity, slope, retardance}, [this](const InputBoxRequest& question) {
-        return dialogs_.askText(this, Q(question.Prompt), Q(question.Title), Q(question.DefaultText))
-            .toStdString();
-      });
-  hydraulicRadius_ = design.HydraulicRadius;
-  emit channelSized(design.FinishEnabled);
-  for (int i = 0; i < 4; ++i) txtResults_[i]->setText(QString::fromStdString(design.Results[i]));
-  if (design.Error) dialogs_.showError(this, Q(design.Error->Title), Q(design.Error->Text));
+  session_->apply(this, [this](DesignState& s) {
+    return PressChannelOk(s, [this](const InputBoxRequest& question) {
+             return dialogs_.askText(this, Q(question.Prompt), Q(question.Title), Q(question.DefaultText))
+                 .toStdString();
+           }).Shown;
+  });
 }
 
 }  // namespace waterway::ui

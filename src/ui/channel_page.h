@@ -18,6 +18,7 @@ class QRadioButton;
 
 namespace waterway::ui {
 
+class DesignSession;
 class Dialogs;
 class PictureBox;
 
@@ -25,8 +26,7 @@ class ChannelPage : public QFrame {
   Q_OBJECT
 
  public:
-  // `peakFlowText` gives the peak flow of page 1 when OK sizes the channel.
-  ChannelPage(QWidget* parent, Dialogs& dialogs, std::function<QString()> peakFlowText);
+  ChannelPage(QWidget* parent, Dialogs& dialogs);
   ~ChannelPage() override;
 
   // Start-up drawing on the chart picture: the vertical caption first, the grid
@@ -34,34 +34,18 @@ class ChannelPage : public QFrame {
   void VerticalWriting();
   void DrawGridLines();
 
-  // The soil picked on page 0 selects its erodibility, as a click on the option
-  // would, and locks or unlocks the options.
-  void setSoilErodibility(waterway::SoilErodibility erodibility, bool locked);
+  // The design state whose rules the page's controls run.
+  void setSession(DesignSession& session) { session_ = &session; }
 
   QPushButton* exitButton() const { return cmdExit_; }
   // Where the focus goes on entering the page, and the page's Tab order, Exit last.
   QWidget* firstInput() const;
   std::vector<QWidget*> tabOrder() const;
-  // R (ft) of the last OK, when its solver found one.
-  std::optional<float> hydraulicRadius() const { return hydraulicRadius_; }
-
- signals:
-  void channelSized(bool finishEnabled);
-
  private:
-  void UpdatePermissibleVelocity();
-  void cboCover_Click();
-  void cboTmpRet_Click();
-  void cboRetardance_Click(int index);
-  void ApplyVegetalRetardance();
-  void ApplySeedingMixture();
-  void selectVegetalCondition(int position);
-  void setRetardanceMode(bool seedingMixtures);
   void cmdOK_Click();
 
   Dialogs& dialogs_;
-  std::optional<float> hydraulicRadius_;
-  std::function<QString()> peakFlowText_;
+  DesignSession* session_ = nullptr;
 
   QPushButton* cmdExit_ = nullptr;
   QComboBox* cboCover_ = nullptr;

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QTabBar>
 
+#include "design_session.h"
 #include "dialogs.h"
 #include "curve_number_page.h"
 #include "soil_tree_model.h"
@@ -94,7 +95,8 @@ CurveNumberPage::CurveNumberPage(QWidget* parent) : QFrame(parent) {
     optDescription_[i]->setObjectName(Indexed("optDescription", i));
     optDescription_[i]->setGeometry(8, 24 + 40 * i, 84, 30);
     landUse->addButton(optDescription_[i]);
-    connect(optDescription_[i], &QRadioButton::clicked, this, [this] { LookupCurveNumber(); });
+    connect(optDescription_[i], &QRadioButton::clicked, this,
+            [this, i] { session_->apply(this, [i](DesignState& s) { return ClickLandUse(s, i); }); });
   }
   optDescription_[0]->setChecked(true);
   const int rows[] = {0, 1, 3};  // level with the land use each list qualifies
@@ -105,7 +107,9 @@ CurveNumberPage::CurveNumberPage(QWidget* parent) : QFrame(parent) {
     combo->setEnabled(i == 0);
     // Named by the land use it qualifies, the option on its row.
     combo->setAccessibleName(optDescription_[rows[i]]->text());
-    connect(combo, &QComboBox::activated, this, [this] { LookupCurveNumber(); });
+    connect(combo, &QComboBox::activated, this, [this, i](int entry) {
+      session_->apply(this, [i, entry](DesignState& s) { return PickCondition(s, i, entry); });
+    });
     cboDescription_[i] = combo;
   }
 
@@ -227,18 +231,12 @@ void CurveNumberPage::soilDoubleClicked(QTreeView* tree) {
   if (!node) return;
   const SoilNodeList& nodes = treeOf(tree).Nodes;
   const SoilRecord soil = *nodes.Soil(*node);
-  const SoilGroupChoice choice =
-      ApplySoilGroup(soil.HydrologicGroup, soil.ErodibilityFactor, optDCond_[0]->isChecked());
-  for (auto* option : optDCond_) option->setEnabled(choice.DualGroup);
-  emit soilErodibilityChosen(choice.Erodibility, choice.ErodibilityLocked);
-  txtSG_CN_[0]->setText(Q(choice.Letter));
-  LookupCurveNumber();
-  pickedSoil_ = SoilPick{tree->objectName().toStdString(), nodes.Key(*node), soil.SoilName,
-                         std::to_string(soil.SoilNumber), soil.HydrologicGroup,
-                         ShortestText(soil.ErodibilityFactor)};
+  SoilPick pick{tree->objectName().toStdString(), nodes.Key(*node), soil.SoilName, std::to_string(soil.SoilNumber),
+                soil.HydrologicGroup, ShortestText(soil.ErodibilityFactor)};
+  session_->apply(this, [&](DesignState& s) { return PickSoil(s, soil, std::move(pick)); });
 }
 
-bool CurveNumberPage::pickSoil(const SoilPick& soil) {
+bool CurveNumberPage::showSoil(const SoilPick& soil) {
   QTreeView* tree = soil.Tree == "tvwSoilNo" ? tvwSoilNo_ : soil.Tree == "tvwSoilSeries" ? tvwSoilSeries_ : nullptr;
   if (!tree) return false;
   const auto node = treeOf(tree).Nodes.FindSoil(soil.Key);
@@ -248,29 +246,16 @@ bool CurveNumberPage::pickSoil(const SoilPick& soil) {
   for (QModelIndex p = index.parent(); p.isValid(); p = p.parent()) tree->expand(p);
   tree->setCurrentIndex(index);
   tree->scrollTo(index);
-  soilDoubleClicked(tree);
   return true;
 }
 
 void CurveNumberPage::optDCond_Click(int index) {
   QTreeView* visible = sstOrder_->currentIndex() == 0 ? tvwSoilSeries_ : tvwSoilNo_;
-  const auto soil = selectedSoil(visible);
-  if (!soil) return;
-  if (auto letter = waterway::optDCond_Click(index, treeOf(visible).Nodes.HydrologicGroup(*soil)))
-    txtSG_CN_[0]->setText(Q(*letter));
-  LookupCurveNumber();
+  std::optional<std::string> group;
+  if (const auto soil = selectedSoil(visible)) group = std::string(treeOf(visible).Nodes.HydrologicGroup(*soil));
+  session_->apply(this, [&](DesignState& s) { return ClickDrainage(s, index, group); });
 }
 
-void CurveNumberPage::LookupCurveNumber() {
-  int landUse = 0;
-  for (int i = 0; i < 6; ++i)
-    if (optDescription_[i]->isChecked()) landUse = i;
-  const auto enabled = EnabledDescriptionCombo(landUse);
-  for (int i = 0; i < 3; ++i) cboDescription_[i]->setEnabled(enabled && *enabled == i);
-  const int condition = enabled ? cboDescription_[*enabled]->currentIndex() : -1;
-  // A group text without a column in the table leaves the curve number as it is.
-  if (auto cn = waterway::LookupCurveNumber(txtSG_CN_[0]->text().toStdString(), landUse, condition))
-    txtSG_CN_[1]->setText(QString::number(*cn));
-}
+const SoilTrees& CurveNumberPage::soilTrees() const { return *soilTrees_; }
 
 }  // namespace waterway::ui

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/design_record.h"
+#include "design/design_record.h"
 #include "soils/soil_erodibility.h"
 
 class QComboBox;
@@ -29,6 +29,7 @@ struct SoilTrees;
 
 namespace waterway::ui {
 
+class DesignSession;
 class Dialogs;
 class SoilTreeModel;
 
@@ -50,15 +51,12 @@ class CurveNumberPage : public QFrame {
   QWidget* firstInput() const;
   std::vector<QWidget*> tabOrder() const;
 
-  // The soil applied last by a double-click (or Return) in a tree.
-  const std::optional<SoilPick>& pickedSoil() const { return pickedSoil_; }
-  // Selects the soil of that key in its tree and applies it as a double-click
-  // would; false when the tree has no such soil.
-  bool pickSoil(const SoilPick& soil);
-
- signals:
-  // A soil was picked: page 2's soil erodibility follows it, locked or not.
-  void soilErodibilityChosen(waterway::SoilErodibility erodibility, bool locked);
+  void setSession(DesignSession& session) { session_ = &session; }
+  // The trees as built from the database directory.
+  const SoilTrees& soilTrees() const;
+  // Shows the tab of the soil's tree with the soil selected and in view; false
+  // when the tree has no such soil.
+  bool showSoil(const SoilPick& soil);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -77,11 +75,10 @@ class CurveNumberPage : public QFrame {
   const SoilTree& treeOf(const QTreeView* view) const;
   SoilTreeModel* modelOf(const QTreeView* view) const;
   void optDCond_Click(int index);
-  void LookupCurveNumber();
 
   // The core's trees behind the two views.
   std::unique_ptr<SoilTrees> soilTrees_;
-  std::optional<SoilPick> pickedSoil_;
+  DesignSession* session_ = nullptr;
   QSet<QTreeView*> scrollPending_;  // trees to scroll to their last node when first shown
 
   QPushButton* cmdExit_ = nullptr;

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "app/design_record.h"
+#include "design/design_record.h"
 
 class QLabel;
 

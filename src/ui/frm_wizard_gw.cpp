@@ -9,6 +9,7 @@
 #include "channel_page.h"
 #include "curve_number_page.h"
 #include "design_capture.h"
+#include "design_session.h"
 #include "dialogs.h"
 #include "frm_results.h"
 #include "help_window.h"
@@ -37,7 +38,7 @@ frmWizardGW::frmWizardGW(Dialogs& dialogs, QString sampleDatabase, QWidget* pare
 
   page0_ = new CurveNumberPage(this);
   page1_ = new PeakFlowPage(this, dialogs_);
-  page2_ = new ChannelPage(this, dialogs_, [this] { return page1_->peakFlowText(); });
+  page2_ = new ChannelPage(this, dialogs_);
   fraStep_ = {page0_, page1_, page2_};
   // The Exit buttons: cmdExit(0) on page 2, cmdExit(1) on page 0, cmdExit(2) on page 1.
   const std::array<QPushButton*, 3> exits = {page2_->exitButton(), page0_->exitButton(),
@@ -49,11 +50,12 @@ frmWizardGW::frmWizardGW(Dialogs& dialogs, QString sampleDatabase, QWidget* pare
     fraStep_[i]->installEventFilter(this);
     fraStep_[i]->hide();
   }
-  connect(page0_, &CurveNumberPage::soilErodibilityChosen, page2_, &ChannelPage::setSoilErodibility);
-  connect(page1_, &PeakFlowPage::peakFlowCalculated, this, [this] { cmdButton_[2]->setEnabled(true); });
-  connect(page2_, &ChannelPage::channelSized, this,
-          [this](bool finishEnabled) { cmdButton_[3]->setEnabled(finishEnabled); });
   buildNavigation();
+  session_ = std::make_unique<DesignSession>(*this, dialogs_);
+  page0_->setSession(*session_);
+  page1_->setSession(*session_);
+  page2_->setSession(*session_);
+  session_->bind();
   std::vector<QWidget*> chain;
   for (const auto& order : {page0_->tabOrder(), page1_->tabOrder(), page2_->tabOrder()})
     chain.insert(chain.end(), order.begin(), order.end());
@@ -92,7 +94,6 @@ void frmWizardGW::Form_Load() {
   page2_->VerticalWriting();
   // The window's close command is taken away by its window flags and by
   // closeEvent; page 0 is already shown with the caption and buttons of step 0.
-  state_.CurrentStep = 0;
   page0_->LoadSoilTrees(state_.DataPath, dialogs_);
   if (!page1_->InitRainfallMap(state_.DataPath)) {
     backgroundText_ = Q(kNotInvertibleText);
@@ -112,30 +113,10 @@ QString frmWizardGW::SetCurPath() {
 void frmWizardGW::ShowStep(std::int16_t step) {
   for (auto* page : fraStep_) page->hide();
   if (step >= 0 && step < 3) fraStep_[step]->show();
-  for (auto* button : cmdButton_) button->setEnabled(true);
-  if (step == 2) {
-    cmdButton_[3]->setEnabled(true);
-    cmdButton_[2]->setEnabled(false);
-  } else {
-    cmdButton_[3]->setEnabled(false);
-    if (step == 0) cmdButton_[1]->setEnabled(false);
-  }
-  switch (step) {
-    case 0:
-      setWindowTitle("Runoff Curve Number");
-      break;
-    case 1:
-      setWindowTitle("Peak Flow");
-      page1_->setCurveNumberText(page0_->curveNumberText());  // unchanged: no parsing
-      cmdButton_[2]->setEnabled(false);
-      break;
-    case 2:
-      setWindowTitle("Dimension for Parabola Channel");
-      cmdButton_[3]->setEnabled(false);
-      break;
-    default:
-      break;
-  }
+  // The buttons, and on entering page 1 the curve number, as it stands.
+  session_->apply(this, [step](DesignState& s) { return waterway::ShowStep(s, step); });
+  static const char* const captions[] = {"Runoff Curve Number", "Peak Flow", "Dimension for Parabola Channel"};
+  if (step >= 0 && step < 3) setWindowTitle(captions[step]);
   // The focus goes to the page's first input, as if tabbed there: a field's
   // text is selected, so typing replaces it.
   const std::array<QWidget*, 3> firstInputs = {page0_->firstInput(), page1_->firstInput(),
@@ -144,7 +125,10 @@ void frmWizardGW::ShowStep(std::int16_t step) {
 }
 
 void frmWizardGW::returnToFirstStep() {
-  state_.CurrentStep = 0;
+  session_->apply(this, [](DesignState& s) {
+    s.CurrentStep = 0;
+    return Messages{};
+  });
   ShowStep(0);
 }
 
@@ -154,17 +138,17 @@ void frmWizardGW::cmdButton_Click(int index) {
       closeWizard();
       break;
     case 1:
-      state_.CurrentStep = static_cast<std::int16_t>(state_.CurrentStep - 1);
-      ShowStep(state_.CurrentStep);
-      break;
     case 2:
-      state_.CurrentStep = static_cast<std::int16_t>(state_.CurrentStep + 1);
-      ShowStep(state_.CurrentStep);
+      session_->apply(this, [index](DesignState& s) {
+        s.CurrentStep = static_cast<std::int16_t>(s.CurrentStep + (index == 1 ? -1 : 1));
+        return Messages{};
+      });
+      ShowStep(session_->state().CurrentStep);
       break;
     case 3: {
       auto* summary = new frmResults(dialogs_);
       summary->setAttribute(Qt::WA_DeleteOnClose);
-      summary->setDesign(CaptureFields(*this));
+      summary->setDesign(ToRecord(session_->state()));
       results_ = summary;
       closeWizard();
       summary->show();

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class QPushButton;
@@ -20,14 +21,14 @@ namespace waterway::ui {
 
 class ChannelPage;
 class CurveNumberPage;
+class DesignSession;
 class Dialogs;
 class PeakFlowPage;
 class frmResults;
 
-// The wizard-level variables of one run.
-struct DesignState {
-  std::int16_t CurrentStep = 0;  // page shown: 0, 1 or 2
-  std::string DataPath;          // database directory, set once at start-up
+// The wizard-level variables of one run besides the design state.
+struct WizardState {
+  std::string DataPath;  // database directory, set once at start-up
 };
 
 class frmWizardGW : public QWidget {
@@ -46,7 +47,10 @@ class frmWizardGW : public QWidget {
   // leaves page 0 as built and does not come here.
   void returnToFirstStep();
 
-  const DesignState& state() const { return state_; }
+  const WizardState& state() const { return state_; }
+  DesignSession& session() const { return *session_; }
+  CurveNumberPage& curveNumberPage() const { return *page0_; }
+  PeakFlowPage& peakFlowPage() const { return *page1_; }
   // The summary window that Finish created, if any.
   frmResults* resultsWindow() const;
 
@@ -67,7 +71,8 @@ class frmWizardGW : public QWidget {
 
   Dialogs& dialogs_;
   QString sampleDatabase_;
-  DesignState state_;
+  WizardState state_;
+  std::unique_ptr<DesignSession> session_;
   bool closingAllowed_ = false;
   QString backgroundText_;  // a start-up failure printed on the window's background
   QPointer<frmResults> results_;

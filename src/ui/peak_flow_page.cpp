@@ -13,6 +13,7 @@
 #include "app/cursor_file.h"
 #include "app/numeric.h"
 #include "app/settings.h"
+#include "design_session.h"
 #include "dialogs.h"
 #include "hydrology/peak_flow.h"
 #include "picture_box.h"
@@ -129,8 +130,6 @@ PeakFlowPage::PeakFlowPage(QWidget* parent, Dialogs& dialogs) : QFrame(parent), 
   txtPFP_[4] = MakeField(optional, Indexed("txtPFP", 4), QRect(140, 52, 84, 22), "");
   txtPFP_[4]->setAccessibleName(chkpfp_->text());  // the check box stands for it
   connect(chkpfp_, &QCheckBox::clicked, this, [this] { chkpfp_Click(); });
-  for (int i = 0; i < 5; ++i)
-    connect(txtPFP_[i], &QLineEdit::textChanged, this, [this, i] { txtPFP_Change(i); });
 
   cmdCalculate_ = MakeButton(page, "cmdCalculate", "OK", QRect(290, 330, 89, 28));
   cmdCalculate_->setEnabled(false);
@@ -152,19 +151,12 @@ PeakFlowPage::PeakFlowPage(QWidget* parent, Dialogs& dialogs) : QFrame(parent), 
 
 PeakFlowPage::~PeakFlowPage() = default;
 
-QString PeakFlowPage::peakFlowText() const { return txtPeakFlow_->text(); }
 
 QWidget* PeakFlowPage::firstInput() const { return txtPFP_[0]; }
 
 std::vector<QWidget*> PeakFlowPage::tabOrder() const {
   return {txtPFP_[0],   txtPFP_[1],  txtPFP_[2], txtPFP_[3], chkpfp_,   txtPFP_[4], cmdCalculate_,
           cmdReset_,    txtPeakFlow_, picShown_, txtLocation_, txtSoil_, Command2_, cmdExit_};
-}
-
-void PeakFlowPage::setCurveNumberText(const QString& text) {
-  txtPFP_[2]->setText(text);
-  // The change rule runs on every entry, even when the text stays the same.
-  txtPFP_Change(2);
 }
 
 bool PeakFlowPage::InitRainfallMap(const std::string& DataPath) {
@@ -210,15 +202,7 @@ void PeakFlowPage::setMapPointer(bool overCounty) {
 void PeakFlowPage::picShown_MouseDown(float x, float y) {
   if (!mapReady_) return;
   const auto pixel = ToMapPixel(x, y);
-  const double estimate = pixel ? EstimateRainfall(rainfall_.Table, rainfall_.Matrix, pixel->X, pixel->Y) : 0;
-  if (!picker().PointerOverCounty || !pixel) {
-    dialogs_.showError(this, Q(kPickCountyMessage.Title), Q(kPickCountyMessage.Text));
-    return;
-  }
-  if (auto shown = ShownRainfall(estimate)) txtSoil_->setText(Q(FormatFixed(*shown, 1)));
-  picker_->CurrentCounty = picker_->FindMarkedCounty();
-  txtLocation_->setText(Q(CountyTable()[picker_->CurrentCounty].CountyName));
-  pickedPixel_ = pixel;
+  session_->apply(this, [&](DesignState& s) { return ClickMap(s, picker(), rainfall_, pixel); });
 }
 
 void PeakFlowPage::fraStep_MouseMove() {
@@ -236,47 +220,20 @@ void PeakFlowPage::describeKeyboardPointer() {
 }
 
 void PeakFlowPage::cmdCalculate_Click() {
-  const std::string slope = txtPFP_[0]->text().toStdString();
-  const std::string area = txtPFP_[1]->text().toStdString();
-  const std::string cn = txtPFP_[2]->text().toStdString();
-  const std::string length = txtPFP_[3]->text().toStdString();
-  const std::string rain = txtSoil_->text().toStdString();
-  const std::string tc = txtPFP_[4]->text().toStdString();
-  std::optional<std::string_view> given;
-  if (chkpfp_->isChecked()) given = tc;
-
-  PeakFlowOutcome outcome = CalculatePeakFlow(slope, area, cn, length, rain, given);
-  // A computed Tc is shown as soon as it is known, even when the peak flow then fails.
-  if (outcome.TimeOfConcentrationText)
-    txtPFP_[4]->setText(QString::fromStdString(*outcome.TimeOfConcentrationText));
-  if (!outcome.ok()) {
-    dialogs_.showError(this, Q(kWatershedDataMessage.Title), Q(kWatershedDataMessage.Text));
-    return;
-  }
-  txtPeakFlow_->setText(QString::fromStdString(outcome.PeakFlowText));
-  emit peakFlowCalculated();
+  session_->apply(this, [](DesignState& s) { return PressPeakFlowOk(s); });
 }
 
 void PeakFlowPage::chkpfp_Click() {
-  if (chkpfp_->isChecked()) {
-    txtPFP_[4]->setEnabled(true);
+  const bool ticked = chkpfp_->isChecked();
+  session_->apply(this, [ticked](DesignState& s) { return ClickTimeOfConcentration(s, ticked); });
+  if (ticked) {
     txtPFP_[4]->setFocus();
     txtPFP_[4]->selectAll();
-  } else {
-    txtPFP_[4]->setEnabled(false);
   }
 }
 
-void PeakFlowPage::txtPFP_Change(int) {
-  bool ready = true;
-  for (int i = 0; i < 4; ++i) ready = ready && !txtPFP_[i]->text().isEmpty();
-  if (chkpfp_->isChecked()) ready = ready && !txtPFP_[4]->text().isEmpty();
-  cmdCalculate_->setEnabled(ready);
-}
-
 void PeakFlowPage::cmdReset_Click() {
-  for (int i : {0, 1, 3}) txtPFP_[i]->setText(QString());
-  cmdCalculate_->setEnabled(false);
+  session_->apply(this, [](DesignState& s) { return PressReset(s); });
 }
 
 void PeakFlowPage::Command2_Click() { dialogs_.openUrl(QUrl(PrecipitationFrequencyUrl)); }

@@ -20,6 +20,7 @@ class QPushButton;
 
 namespace waterway::ui {
 
+class DesignSession;
 class Dialogs;
 class PictureBox;
 
@@ -36,8 +37,10 @@ class PeakFlowPage : public QFrame {
   // the kriging system could not be inverted.
   bool InitRainfallMap(const std::string& DataPath);
 
-  // Entering the page: the curve number of page 0, copied as it stands.
-  void setCurveNumberText(const QString& text);
+  void setSession(DesignSession& session) { session_ = &session; }
+  // The hidden map and the rainfall model the page's clicks use.
+  CountyPicker& picker() const;
+  const RainfallModel& rainfall() const { return rainfall_; }
   // The pointer moved over a page frame outside its controls.
   void fraStep_MouseMove();
 
@@ -45,16 +48,7 @@ class PeakFlowPage : public QFrame {
   // Where the focus goes on entering the page, and the page's Tab order, Exit last.
   QWidget* firstInput() const;
   std::vector<QWidget*> tabOrder() const;
-  QString peakFlowText() const;
-  // The map pixel of the last click that picked a county.
-  std::optional<MapPixel> pickedPixel() const { return pickedPixel_; }
-
- signals:
-  void peakFlowCalculated();  // enables Next
-
  private:
-  // Made from the hidden map when the pointer first needs it.
-  CountyPicker& picker() const;
   void picShown_MouseMove(float x, float y);
   void picShown_MouseDown(float x, float y);
   void setMapPointer(bool overCounty);
@@ -62,7 +56,6 @@ class PeakFlowPage : public QFrame {
   void describeKeyboardPointer();
   void cmdCalculate_Click();
   void chkpfp_Click();
-  void txtPFP_Change(int index);
   void cmdReset_Click();
   void Command2_Click();
 
@@ -73,7 +66,7 @@ class PeakFlowPage : public QFrame {
   QString cursorPath_;  // the county cursor's file in the database directory
   // Once read: the cursor, or none when the file gave none.
   std::optional<std::optional<QCursor>> countyCursor_;
-  std::optional<MapPixel> pickedPixel_;
+  DesignSession* session_ = nullptr;
 
   PictureBox* picShown_ = nullptr;
   QWidget* LinX_ = nullptr;

@@ -19,7 +19,7 @@ TEST(DesignCli, ReportsTheFailedStepOrTheUnreadableInput) {
   TempDir dir;
   Output o = Invoke({"design", "--input", dir.write("bad.json", R"j({"txtPFP(0)": "0"})j")});
   EXPECT_EQ(o.status, 1);
-  EXPECT_NE(o.out.find(R"("error": {"step": "peak flow", "message": "Please chek your watershed data."})"),
+  EXPECT_NE(o.out.find(R"("error": {"step": "peak flow", "field": "cmdCalculate", "message": "Please chek your watershed data."})"),
             std::string::npos) << o.out;
   o = Invoke({"design", "--input", dir.write("newer.json", R"({"format": "waterway-design", "version": 9})")});
   EXPECT_EQ(o.status, 1);
@@ -50,9 +50,49 @@ TEST(DesignCli, ABatchWritesOneRowPerDesignAndKeepsGoingPastBadRows) {
   ASSERT_EQ(rows.size(), 6u);
   EXPECT_EQ(rows[0].rfind("row,txtSG_CN(0),", 0), 0u);
   EXPECT_NE(rows[1].find(",112,"), std::string::npos) << rows[1];
-  EXPECT_NE(rows[2].find("channel,Please enter a peak flow (cfs) greater than 0."), std::string::npos) << rows[2];
+  EXPECT_NE(rows[2].find("channel,cmdOK,Please enter a peak flow (cfs) greater than 0."), std::string::npos) << rows[2];
   EXPECT_NE(rows[3].find(",1.5,"), std::string::npos) << rows[3];
-  EXPECT_NE(rows[4].find("input,\"the row has 2 cells, the header 5\""), std::string::npos) << rows[4];
-  EXPECT_NE(rows[5].find("is not a list index for cboCover(0)"), std::string::npos) << rows[5];
+  EXPECT_NE(rows[4].find("input,,\"the row has 2 cells, the header 5\""), std::string::npos) << rows[4];
+  // A cell that names no entry fails its row and computes nothing from the rest.
+  EXPECT_EQ(rows[5], "5," + std::string(25, ',') + "input,cboCover(0),\"cboCover(0): \"\"x\"\" is no entry of the list\"");
   EXPECT_EQ(Invoke({"design", "--batch", batch, "--output", batch}).status, 2);
+}
+
+// The tool once kept its own copy of the page rules and ignored the cover's and
+// the slope's effect on the permissible velocity.
+TEST(DesignCli, DesignsAndBatchesGiveTheWizardsNumbers) {
+  TempDir dir;
+  Output o = Invoke({"design", "--input", dir.write("alfalfa.json", R"j({"cboCover(0)": {"index": 6, "text": "Alfalfa"}})j")});
+  EXPECT_EQ(o.status, 0) << o.out;
+  for (const char* part : {R"j("txtPV": "3.5")j", R"j("txtResults(0)": "33")j", R"j("txtResults(3)": "1.8")j"})
+    EXPECT_NE(o.out.find(part), std::string::npos) << part << "\n" << o.out;
+  const std::string batch = dir.write("in.csv", "\xEF\xBB\xBF txtChS ,cboCover(0),optSoils(1)\n12,0,0\n3,Alfalfa,0\n3,0,1\n");
+  o = Invoke({"design", "--batch", batch, "--output", (dir.path / "out.csv").string()});
+  EXPECT_EQ(o.status, 1) << o.out;
+  const std::string out = dir.read("out.csv");
+  EXPECT_NE(out.find("\n1,A,72,Champaign,4.4,3,100,72,6500,1.7,112,12,6,"), std::string::npos) << out;
+  EXPECT_NE(out.find("\n2,A,72,Champaign,4.4,3,100,72,6500,1.7,112,3,3.5,,B,33,1.5,37,1.8,"), std::string::npos) << out;
+  // Without a soil of no K factor the erodibility cannot be chosen: the row says so.
+  EXPECT_NE(out.find("input,optSoils(1),optSoils(1) cannot be set"), std::string::npos) << out;
+  // Columns that are no input are refused before anything runs.
+  const std::string typo = dir.write("typo.csv", "txtchs,txtRetardance\n3,B\n");
+  o = Invoke({"design", "--batch", typo, "--output", (dir.path / "out2.csv").string()});
+  EXPECT_EQ(o.status, 2);
+  EXPECT_NE(o.err.find("\"txtchs\" (did you mean txtChS?)"), std::string::npos) << o.err;
+  EXPECT_NE(o.err.find("txtRetardance (computed"), std::string::npos) << o.err;
+}
+
+TEST(DesignCli, FieldsAndHelpSpeakToPeople) {
+  Output o = Invoke({"design", "--fields"});
+  EXPECT_EQ(o.status, 0);
+  for (const char* part : {"txtSoil: 10-year, 24-hour rainfall, inches (text; initially \"4.4\")",
+                           "optSoils(1): erodibility of the channel soil: Easily eroded soils (option of group optSoils",
+                           "      6: \"Alfalfa\"", "txtResults(3): center depth D"})
+    EXPECT_NE(o.out.find(part), std::string::npos) << part;
+  for (const char* command : {"peak-flow", "channel", "design", "rainfall", "velocity"}) {
+    o = Invoke({command, "--help"});
+    EXPECT_EQ(o.status, 0);
+    EXPECT_NE(o.out.find("options:\n  --"), std::string::npos) << command;
+    EXPECT_NE(o.out.find("3 an\nunexpected failure"), std::string::npos) << command;
+  }
 }

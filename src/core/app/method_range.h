@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/design_record.h"
+#include "design/design_record.h"
 
 namespace waterway {
 

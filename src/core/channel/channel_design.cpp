@@ -61,4 +61,10 @@ ChannelDesign DesignChannel(const ChannelDesignFields& fields, const AskUpperBou
   return out;
 }
 
+std::optional<std::string_view> ChannelFailureText(const ChannelDesign& design) {
+  if (design.Error) return design.Error->Text;
+  if (!design.Channel) return kSolveCancelledText;
+  return std::nullopt;
+}
+
 }  // namespace waterway

@@ -70,4 +70,8 @@ std::array<std::string, 4> ResultTexts(double topWidth, double centerDepth,
 // through `ask` when it needs a new upper bound.
 ChannelDesign DesignChannel(const ChannelDesignFields& fields, const AskUpperBound& ask);
 
+// Why a press of OK left no channel: the computation's message, or the solve
+// cancelled in the input box. None when the channel was sized.
+std::optional<std::string_view> ChannelFailureText(const ChannelDesign& design);
+
 }  // namespace waterway

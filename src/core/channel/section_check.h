@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/design_record.h"
+#include "design/design_record.h"
 #include "channel/channel_design.h"
 
 namespace waterway {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/canvas.h"
-#include "app/design_record.h"
+#include "design/design_record.h"
 
 namespace waterway {
 

@@ -1,8 +1,8 @@
-#include "app/design_record.h"
+#include "design/design_record.h"
 
 #include <gtest/gtest.h>
 
-#include "app/design_run.h"
+#include "design/design_run.h"
 #include "app/json_reader.h"
 #include "app/method_range.h"
 #include "soils/soil_tree.h"

@@ -1,4 +1,4 @@
-#include "app/design_record.h"
+#include "design/design_record.h"
 
 #include <cmath>
 

@@ -1,0 +1,316 @@
+#include "design/design_run.h"
+
+#include <algorithm>
+
+#include "soils/soil_tree.h"
+
+namespace waterway {
+namespace {
+
+std::string Indexed(std::string_view name, int i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// The land use whose list each of cboDescription(0) to (2) qualifies.
+constexpr int kLandUseOfList[] = {0, 1, 3};
+
+// One replay: the state, the record and what went wrong on the way.
+class Replay {
+ public:
+  Replay(DesignState& s, const DesignRecord& input, const ReplayContext& context)
+      : s_(s), input_(input), context_(context) {}
+
+  ReplayOutcome Run();
+
+ private:
+  void Show(const Messages& shown) { out_.Shown.insert(out_.Shown.end(), shown.begin(), shown.end()); }
+  void Error(std::string step, std::string field, std::string message) {
+    out_.Errors.push_back({std::move(step), std::move(field), std::move(message)});
+  }
+  bool Disabled(std::string_view name, std::string_view why) {
+    if (s_[name].Enabled) return false;
+    Error("input", std::string(name), std::string(name) + " cannot be set: " + std::string(why));
+    return true;
+  }
+  const FieldValue* Recorded(std::string_view name) const {
+    const FieldValue* v = input_.Find(name);
+    const Control* c = FindControl(name);
+    if (!v || !c) return nullptr;
+    const bool fits = (c->Kind == ControlKind::Text && std::holds_alternative<std::string>(*v)) ||
+                      ((c->Kind == ControlKind::Option || c->Kind == ControlKind::Check) &&
+                       std::holds_alternative<bool>(*v)) ||
+                      (c->Kind == ControlKind::List && std::holds_alternative<ListChoice>(*v));
+    return fits ? v : nullptr;
+  }
+  void CheckNames();
+  void PickSoil();
+  void Drainage();
+  void LandUse();
+  void Type(std::string_view name);
+  void ClickMap();
+  void Erodibility();
+  void List(std::string_view name, const std::vector<std::string_view>& entries, Messages (*pick)(DesignState&, int),
+            std::string_view disabledWhy);
+  std::optional<int> ListEntry(std::string_view name, const std::vector<std::string_view>& entries);
+  std::optional<int> GroupChoice(std::string_view group);
+  void NoteIgnored();
+
+  DesignState& s_;
+  const DesignRecord& input_;
+  const ReplayContext& context_;
+  std::unique_ptr<MapTools> ownMap_;
+  std::optional<std::string> pickedGroup_;  // the hydrologic group of the soil selected in its tree
+  ReplayOutcome out_;
+};
+
+void Replay::CheckNames() {
+  for (const DesignField& f : input_.Fields) {
+    if (!FindControl(f.Name)) Error("input", f.Name, f.Name + " is not a field of the design");
+    else if (!Recorded(f.Name)) Error("input", f.Name, f.Name + " holds a value of the wrong kind");
+  }
+}
+
+void Replay::PickSoil() {
+  if (!input_.Soil) return;
+  const SoilPick& pick = *input_.Soil;
+  if (!context_.Database) {
+    Error("soil", "soil", "The soil " + Quoted(pick.Name) + " cannot be picked: no soil database was given.");
+    return;
+  }
+  const bool known = pick.Tree == "tvwSoilNo" || pick.Tree == "tvwSoilSeries";
+  const SoilTree& tree = pick.Tree == "tvwSoilNo" ? context_.Database->NumberTree : context_.Database->NameTree;
+  const auto node = known ? tree.Nodes.FindSoil(pick.Key) : std::nullopt;
+  const auto soil = node ? tree.Nodes.Soil(*node) : std::nullopt;
+  if (!soil) {
+    Error("soil", "soil", std::string(kSoilNotFoundText));
+    return;
+  }
+  Show(waterway::PickSoil(s_, *soil, pick));
+  pickedGroup_ = soil->HydrologicGroup;
+}
+
+// The option of a group that the record selects, when it is not the one
+// selected now. Options are set by choosing one of the group: a record that
+// selects two, or clears the selected one without choosing another, is wrong.
+std::optional<int> Replay::GroupChoice(std::string_view group) {
+  const std::vector<std::size_t> options = GroupOptions(group);
+  std::optional<int> chosen;
+  bool clearsSelected = false;
+  for (std::size_t k = 0; k < options.size(); ++k) {
+    const std::string_view name = Controls()[options[k]].Name;
+    const FieldValue* v = Recorded(name);
+    if (!v) continue;
+    if (std::get<bool>(*v)) {
+      if (chosen) {
+        Error("input", std::string(name),
+              std::string(name) + " and " + std::string(Controls()[options[*chosen]].Name) +
+                  " are both selected; one option of " + std::string(group) + " can be");
+        return std::nullopt;
+      }
+      chosen = static_cast<int>(k);
+    } else if (s_.Checked(name)) {
+      clearsSelected = true;
+    }
+  }
+  if (!chosen && clearsSelected) {
+    Error("input", std::string(group), "an option of " + std::string(group) + " is set by selecting another one");
+    return std::nullopt;
+  }
+  if (!chosen || *chosen == s_.SelectedOption(group)) return std::nullopt;
+  return chosen;
+}
+
+void Replay::Drainage() {
+  const auto choice = GroupChoice("optDCond");
+  if (!choice) return;
+  if (Disabled(Indexed("optDCond", *choice), "the drainage is chosen only for a soil of a dual group (such as B/D)"))
+    return;
+  Show(ClickDrainage(s_, *choice, pickedGroup_));
+}
+
+void Replay::LandUse() {
+  // A condition is picked from its list while its land use is chosen, as a
+  // user would; then the land use recorded is chosen.
+  for (int i = 0; i < 3; ++i) {
+    const std::string name = Indexed("cboDescription", i);
+    const auto entry = ListEntry(name, FindControl(name)->Entries);
+    if (!entry) continue;
+    if (s_.SelectedOption("optDescription") != kLandUseOfList[i]) Show(ClickLandUse(s_, kLandUseOfList[i]));
+    Show(PickCondition(s_, i, *entry));
+  }
+  const int before = s_.SelectedOption("optDescription");
+  std::optional<int> choice = GroupChoice("optDescription");
+  if (!choice && s_.SelectedOption("optDescription") != before) choice = before;
+  if (choice) Show(ClickLandUse(s_, *choice));
+}
+
+void Replay::Type(std::string_view name) {
+  const FieldValue* v = Recorded(name);
+  if (!v || std::get<std::string>(*v) == s_.Text(name)) return;
+  if (Disabled(name, "the field is disabled at this point of the design")) return;
+  Show(TypeText(s_, name, std::get<std::string>(*v)));
+}
+
+// The entry a recorded list value asks for, when it is not the one shown now:
+// by its index, or by its text when the index is -1.
+std::optional<int> Replay::ListEntry(std::string_view name, const std::vector<std::string_view>& entries) {
+  const FieldValue* v = Recorded(name);
+  if (!v) return std::nullopt;
+  const ListChoice& want = std::get<ListChoice>(*v);
+  const ListChoice& now = s_.List(name);
+  const int count = static_cast<int>(entries.size());
+  if (want.Index < -1 || want.Index >= count) {
+    Error("input", std::string(name),
+          std::string(name) + ": entry " + std::to_string(want.Index) + " is not in the list (0 to " +
+              std::to_string(count - 1) + ")");
+    return std::nullopt;
+  }
+  if (want.Index >= 0) {
+    if (!want.Text.empty() && want.Text != entries[want.Index]) {
+      Error("input", std::string(name),
+            std::string(name) + ": entry " + std::to_string(want.Index) + " is " + Quoted(entries[want.Index]) +
+                ", not " + Quoted(want.Text));
+      return std::nullopt;
+    }
+    if (want.Index == now.Index) return std::nullopt;
+    return want.Index;
+  }
+  if (want.Text.empty() || want.Text == now.Text) return std::nullopt;
+  const auto it = std::find(entries.begin(), entries.end(), want.Text);
+  if (it == entries.end()) {
+    Error("input", std::string(name), std::string(name) + ": " + Quoted(want.Text) + " is no entry of the list");
+    return std::nullopt;
+  }
+  const int index = static_cast<int>(it - entries.begin());
+  if (index == now.Index) return std::nullopt;
+  return index;
+}
+
+void Replay::List(std::string_view name, const std::vector<std::string_view>& entries,
+                  Messages (*pick)(DesignState&, int), std::string_view disabledWhy) {
+  const auto entry = ListEntry(name, entries);
+  if (!entry || Disabled(name, disabledWhy)) return;
+  Show(pick(s_, *entry));
+}
+
+void Replay::ClickMap() {
+  if (!input_.MapPixel) return;
+  const MapPixel pixel = *input_.MapPixel;
+  if (pixel.X < 0 || pixel.X >= kMapWidth || pixel.Y < 0 || pixel.Y >= kMapHeight) {
+    Error("map", "mapPixel",
+          "The map pixel (" + std::to_string(pixel.X) + ", " + std::to_string(pixel.Y) + ") is off the map (0 to " +
+              std::to_string(kMapWidth - 1) + ", 0 to " + std::to_string(kMapHeight - 1) + ").");
+    return;
+  }
+  CountyPicker* picker = context_.Picker;
+  const RainfallModel* rainfall = context_.Rainfall;
+  if (!picker || !rainfall) {
+    ownMap_ = std::make_unique<MapTools>();
+    picker = &ownMap_->Picker;
+    rainfall = &ownMap_->Rainfall;
+  }
+  // The pointer moves to the pixel, then clicks there.
+  picker->PointerOverCounty = picker->MarkCountyAt(pixel);
+  const Messages shown = waterway::ClickMap(s_, *picker, *rainfall, pixel);
+  Show(shown);
+  if (!shown.empty()) Error("map", "mapPixel", std::string(shown.front().Text));
+}
+
+void Replay::Erodibility() {
+  const auto choice = GroupChoice("optSoils");
+  if (!choice) return;
+  if (Disabled(Indexed("optSoils", *choice),
+               "the soil erodibility follows the K factor of the soil picked on page 0; it is chosen only for a "
+               "soil without one"))
+    return;
+  Show(ClickErodibility(s_, *choice));
+}
+
+// Computed fields are not read from a record; a recorded value that differs
+// from what the rules gave is named, so that nothing is dropped unseen.
+void Replay::NoteIgnored() {
+  for (const DesignField& f : input_.Fields) {
+    const Control* c = FindControl(f.Name);
+    if (c && c->Role == ControlRole::Derived && Recorded(f.Name) && !(f.Value == s_[f.Name].Value))
+      out_.Ignored.push_back(f.Name);
+  }
+}
+
+ReplayOutcome Replay::Run() {
+  CheckNames();
+  // Page 0.
+  PickSoil();
+  Drainage();
+  LandUse();
+  Type("txtSG_CN(1)");
+  Show(PressNext(s_));
+
+  // Page 1.
+  ClickMap();
+  for (const char* name : {"txtLocation", "txtSoil", "txtPFP(0)", "txtPFP(1)", "txtPFP(3)"}) Type(name);
+  if (const FieldValue* v = Recorded("chkpfp"); v && std::get<bool>(*v) != s_.Checked("chkpfp"))
+    Show(ClickTimeOfConcentration(s_, std::get<bool>(*v)));
+  Type("txtPFP(4)");
+  if (!s_.CalculateEnabled) {
+    out_.Failure = DesignStepFailure{"peak flow", "cmdCalculate", std::string(kPeakFlowOkDisabledText)};
+  } else {
+    const Messages shown = PressPeakFlowOk(s_);
+    Show(shown);
+    if (!shown.empty()) out_.Failure = DesignStepFailure{"peak flow", "cmdCalculate", std::string(shown.front().Text)};
+    else out_.PeakFlowComputed = true;
+  }
+  Type("txtPeakFlow");  // a peak flow typed over the computed one
+
+  // Page 2: its choices are applied even when page 1 failed, so that nothing
+  // recorded is lost; its OK only after page 1's.
+  if (out_.PeakFlowComputed) Show(PressNext(s_));
+  List("cboCover(0)", FindControl("cboCover(0)")->Entries, PickCover, "the list is disabled");
+  Type("txtChS");
+  Erodibility();
+  List("cboTmpRet", {s_.ConditionEntries.begin(), s_.ConditionEntries.end()}, PickVegetalCondition,
+       "the conditions are chosen only for a cover other than Grass mixture");
+  List("cboRetardance(1)", FindControl("cboRetardance(1)")->Entries, PickSeedingMixture,
+       "the seeding mixtures are chosen only for the cover Grass mixture");
+  Type("txtPV");
+  if (out_.PeakFlowComputed) {
+    const ChannelOkOutcome ok = PressChannelOk(s_, context_.Ask);
+    Show(ok.Shown);
+    out_.Channel = ok.Design;
+    if (ok.Failure) out_.Failure = DesignStepFailure{"channel", "cmdOK", *ok.Failure};
+    else out_.ChannelSized = true;
+  }
+  NoteIgnored();
+  if (!out_.Errors.empty()) out_.Failure = out_.Errors.front();
+  return std::move(out_);
+}
+
+}  // namespace
+
+MapTools::MapTools() : Picker(LoadHiddenMap()), Rainfall(MakeRainfallModel()) {}
+
+ReplayOutcome ReplayDesign(DesignState& state, const DesignRecord& input, const ReplayContext& context) {
+  return Replay(state, input, context).Run();
+}
+
+DesignRunOutcome RunDesign(const DesignRecord& input, const AskUpperBound& ask, const SoilTrees* database,
+                           MapTools* map) {
+  DesignRunOutcome out;
+  DesignState& s = out.State;
+  // The solver's input box may be asked on page 2's OK; its answers are the caller's.
+  ReplayContext context{database, map ? &map->Picker : nullptr, map ? &map->Rainfall : nullptr,
+                        [&](const InputBoxRequest& q) { return ask ? ask(q) : std::string(); }};
+  out.Replay = ReplayDesign(s, input, context);
+  out.Failure = out.Replay.Failure;
+  out.Channel = out.Replay.Channel;
+  out.Record = ToRecord(s);
+  return out;
+}
+
+std::optional<SectionCheck> DesignedSectionCheck(const DesignRunOutcome& run) {
+  if (!run.Channel) return std::nullopt;
+  const DesignRecord& r = run.Record;
+  return CheckDesignedSection({r.Text("txtPeakFlow"), r.Text("txtPV"), r.Text("txtChS"), r.Text("txtRetardance")},
+                              *run.Channel);
+}
+
+}  // namespace waterway

@@ -1,0 +1,57 @@
+#pragma once
+// The state of one design as the wizard's pages hold it: the value and enabled
+// state of every control of the table, the entries of the condition list (they
+// follow the cover), the wizard's buttons and page, and what the fields do not
+// show. The page rules change it; the wizard copies it into its widgets.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "design/controls.h"
+#include "design/design_record.h"
+
+namespace waterway {
+
+struct ControlState {
+  FieldValue Value;
+  bool Enabled = true;
+  friend bool operator==(const ControlState&, const ControlState&) = default;
+};
+
+struct DesignState {
+  DesignState();  // every control at its initial state, page 0 shown
+
+  std::vector<ControlState> Controls;         // by position in Controls()
+  std::vector<std::string> ConditionEntries;  // the entries cboTmpRet offers
+  std::int16_t CurrentStep = 0;
+  std::array<bool, 4> Navigation{true, false, true, false};  // Cancel, Back, Next, Finish
+  bool CalculateEnabled = false;  // page 1's OK
+  std::optional<SoilPick> Soil;   // the soil last double-clicked
+  std::optional<waterway::MapPixel> MapPixel;  // of the click that named the county
+  std::optional<float> HydraulicRadius;        // R (ft) of the last OK of page 2 that solved
+
+  // By name; the name must be one of the table's.
+  ControlState& operator[](std::string_view name);
+  const ControlState& operator[](std::string_view name) const;
+  const std::string& Text(std::string_view name) const;
+  void SetText(std::string_view name, std::string text);
+  bool Checked(std::string_view name) const;
+  const ListChoice& List(std::string_view name) const;
+  void Enable(std::string_view name, bool enabled);
+  // Selects one option of its group and clears the others.
+  void Select(std::string_view option);
+  // The position of the selected option within its group ("optSoils" gives 0 to 2).
+  int SelectedOption(std::string_view group) const;
+
+  friend bool operator==(const DesignState&, const DesignState&) = default;
+};
+
+// The state as a design record (every control by name, in table order) and
+// what the fields do not show.
+DesignRecord ToRecord(const DesignState& state);
+
+}  // namespace waterway

@@ -1,0 +1,280 @@
+#include "design/page_rules.h"
+
+#include <algorithm>
+
+#include "app/numeric.h"
+#include "channel/channel_design.h"
+#include "channel/permissible_velocity.h"
+#include "channel/retardance.h"
+#include "hydrology/peak_flow.h"
+#include "soils/curve_number.h"
+#include "soils/soil_selection.h"
+
+namespace waterway {
+namespace {
+
+std::string Indexed(std::string_view name, int i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
+
+// A list showing an entry by position (-1: nothing, and no text).
+void SelectEntry(DesignState& s, std::string_view list, const std::vector<std::string_view>& entries, int index) {
+  std::string text = index >= 0 && index < static_cast<int>(entries.size()) ? std::string(entries[index]) : "";
+  s[list].Value = ListChoice{index, std::move(text)};
+}
+
+// A list showing a text; it selects the entry of exactly that text, or nothing.
+void ShowListText(DesignState& s, std::string_view list, const std::vector<std::string_view>& entries,
+                  std::string text) {
+  const auto it = std::find(entries.begin(), entries.end(), text);
+  const int index = it == entries.end() ? -1 : static_cast<int>(it - entries.begin());
+  s[list].Value = ListChoice{index, std::move(text)};
+}
+
+std::vector<std::string_view> ConditionViews(const DesignState& s) {
+  return {s.ConditionEntries.begin(), s.ConditionEntries.end()};
+}
+
+void RefreshCurveNumber(DesignState& s) {
+  const int landUse = s.SelectedOption("optDescription");
+  const auto enabled = EnabledDescriptionCombo(landUse);
+  for (int i = 0; i < 3; ++i) s.Enable(Indexed("cboDescription", i), enabled && *enabled == i);
+  const int condition = enabled ? s.List(Indexed("cboDescription", *enabled)).Index : -1;
+  // A group text without a column in the table leaves the curve number as it is.
+  if (auto cn = LookupCurveNumber(s.Text("txtSG_CN(0)"), landUse, condition))
+    s.SetText("txtSG_CN(1)", std::to_string(*cn));
+}
+
+// Enables page 1's OK while the required fields hold a text.
+void WatershedFieldsChanged(DesignState& s) {
+  bool ready = true;
+  for (int i = 0; i < 4; ++i) ready = ready && !s.Text(Indexed("txtPFP", i)).empty();
+  if (s.Checked("chkpfp")) ready = ready && !s.Text("txtPFP(4)").empty();
+  s.CalculateEnabled = ready;
+}
+
+void SetRetardanceMode(DesignState& s, bool seedingMixtures) {
+  s.Select(seedingMixtures ? "optRet(1)" : "optRet(0)");
+  s.Enable("cboTmpRet", !seedingMixtures);
+  s.Enable("optRet(0)", !seedingMixtures);
+  for (const char* name : {"cboRetardance(1)", "optRet(1)", "txtRate"}) s.Enable(name, seedingMixtures);
+}
+
+void RefreshPermissibleVelocity(DesignState& s, Messages& shown) {
+  // Vegetal-cover mode first; "Grass mixture" switches to seeding mixtures below.
+  SetRetardanceMode(s, false);
+  const PermissibleVelocityResult result = waterway::UpdatePermissibleVelocity(
+      s.List("cboCover(0)").Index, s.Text("txtChS"),
+      static_cast<SoilErodibility>(s.SelectedOption("optSoils")));
+  if (result.SeedingMixtureMode) {
+    SetRetardanceMode(s, true);
+    ShowListText(s, "cboRetardance(1)", FindControl("cboRetardance(1)")->Entries,
+                 std::string(kSeedingModeMixtureText));
+    s.SetText("txtRate", std::string(kSeedingModeRateText));
+    s.SetText("txtRetardance", std::string(kSeedingModeRetardanceText));
+  }
+  if (result.Warning) shown.push_back(*result.Warning);
+  s.SetText("txtPV", result.PermissibleVelocityText);
+}
+
+void ApplyVegetalRetardance(DesignState& s) {
+  if (auto letter = VegetalRetardance(s.List("cboRetardance(0)").Index))
+    s.SetText("txtRetardance", std::string(*letter));
+}
+
+void ApplySeedingMixture(DesignState& s, Messages& shown) {
+  const SeedingMixtureChoice choice = LookupSeedingMixture(s.List("cboRetardance(1)").Index);
+  if (choice.Warning) {
+    if (s.Checked("optRet(1)")) shown.push_back(*choice.Warning);
+    return;
+  }
+  s.SetText("txtRate", std::string(choice.Rate));
+  s.SetText("txtRetardance", std::string(choice.RetardanceClass));
+}
+
+void RetardanceListPicked(DesignState& s, Messages& shown) {
+  ApplyVegetalRetardance(s);
+  ApplySeedingMixture(s, shown);
+}
+
+// Selecting in the hidden list fires its own handler; then the vegetal class is
+// applied once more, so that it is the class that stays.
+void SelectVegetalCondition(DesignState& s, int position, Messages& shown) {
+  SelectEntry(s, "cboRetardance(0)", FindControl("cboRetardance(0)")->Entries, position);
+  RetardanceListPicked(s, shown);
+  ApplyVegetalRetardance(s);
+}
+
+}  // namespace
+
+Messages PickSoil(DesignState& s, const SoilRecord& soil, SoilPick pick) {
+  Messages shown;
+  const SoilGroupChoice choice =
+      ApplySoilGroup(soil.HydrologicGroup, soil.ErodibilityFactor, s.Checked("optDCond(0)"));
+  for (int i = 0; i < 2; ++i) s.Enable(Indexed("optDCond", i), choice.DualGroup);
+  for (int i = 0; i < 3; ++i) s.Enable(Indexed("optSoils", i), !choice.ErodibilityLocked);
+  // Selecting the erodibility acts like the user's click on it: page 2
+  // recomputes the permissible velocity when the selection changes.
+  const int erodibility = static_cast<int>(choice.Erodibility);
+  if (s.SelectedOption("optSoils") != erodibility) {
+    s.Select(Indexed("optSoils", erodibility));
+    RefreshPermissibleVelocity(s, shown);
+  }
+  s.SetText("txtSG_CN(0)", choice.Letter);
+  RefreshCurveNumber(s);
+  s.Soil = std::move(pick);
+  return shown;
+}
+
+Messages ClickDrainage(DesignState& s, int index, std::optional<std::string_view> selectedGroup) {
+  s.Select(Indexed("optDCond", index));
+  if (!selectedGroup) return {};
+  if (auto letter = optDCond_Click(index, *selectedGroup)) s.SetText("txtSG_CN(0)", *letter);
+  RefreshCurveNumber(s);
+  return {};
+}
+
+Messages ClickLandUse(DesignState& s, int index) {
+  s.Select(Indexed("optDescription", index));
+  RefreshCurveNumber(s);
+  return {};
+}
+
+Messages PickCondition(DesignState& s, int list, int entry) {
+  const std::string name = Indexed("cboDescription", list);
+  SelectEntry(s, name, FindControl(name)->Entries, entry);
+  RefreshCurveNumber(s);
+  return {};
+}
+
+Messages ShowStep(DesignState& s, std::int16_t step) {
+  s.Navigation = {true, true, true, true};
+  if (step == 2) {
+    s.Navigation[2] = false;
+  } else {
+    s.Navigation[3] = false;
+    if (step == 0) s.Navigation[1] = false;
+  }
+  if (step == 1) {
+    // The curve number as it stands, unparsed; the change rule runs even when
+    // the text stays the same.
+    s.SetText("txtPFP(2)", s.Text("txtSG_CN(1)"));
+    WatershedFieldsChanged(s);
+    s.Navigation[2] = false;
+  }
+  if (step == 2) s.Navigation[3] = false;
+  return {};
+}
+
+Messages PressBack(DesignState& s) {
+  s.CurrentStep = static_cast<std::int16_t>(s.CurrentStep - 1);
+  return ShowStep(s, s.CurrentStep);
+}
+
+Messages PressNext(DesignState& s) {
+  s.CurrentStep = static_cast<std::int16_t>(s.CurrentStep + 1);
+  return ShowStep(s, s.CurrentStep);
+}
+
+Messages TypeText(DesignState& s, std::string_view name, std::string text) {
+  Messages shown;
+  s.SetText(name, std::move(text));
+  if (name.starts_with("txtPFP(")) WatershedFieldsChanged(s);
+  if (name == "txtChS") RefreshPermissibleVelocity(s, shown);
+  return shown;
+}
+
+Messages ClickTimeOfConcentration(DesignState& s, bool ticked) {
+  s["chkpfp"].Value = ticked;
+  s.Enable("txtPFP(4)", ticked);
+  return {};
+}
+
+Messages PressPeakFlowOk(DesignState& s) {
+  std::optional<std::string_view> given;
+  const std::string tc = s.Text("txtPFP(4)");
+  if (s.Checked("chkpfp")) given = tc;
+  const PeakFlowOutcome outcome = CalculatePeakFlow(s.Text("txtPFP(0)"), s.Text("txtPFP(1)"), s.Text("txtPFP(2)"),
+                                                    s.Text("txtPFP(3)"), s.Text("txtSoil"), given);
+  // A computed Tc is shown as soon as it is known, even when the peak flow then fails.
+  if (outcome.TimeOfConcentrationText) s.SetText("txtPFP(4)", *outcome.TimeOfConcentrationText);
+  if (!outcome.ok()) return {kWatershedDataMessage};
+  s.SetText("txtPeakFlow", outcome.PeakFlowText);
+  s.Navigation[2] = true;
+  return {};
+}
+
+Messages PressReset(DesignState& s) {
+  for (int i : {0, 1, 3}) TypeText(s, Indexed("txtPFP", i), "");
+  s.CalculateEnabled = false;
+  return {};
+}
+
+MapPick CountyAndRainfallAt(CountyPicker& picker, const RainfallModel& rainfall, MapPixel pixel) {
+  picker.PointerOverCounty = picker.MarkCountyAt(pixel);
+  picker.CurrentCounty = picker.FindMarkedCounty();
+  MapPick pick;
+  if (!picker.PointerOverCounty) return pick;
+  pick.County = std::string(CountyTable()[picker.CurrentCounty].CountyName);
+  if (auto shown = ShownRainfall(EstimateRainfall(rainfall.Table, rainfall.Matrix, pixel.X, pixel.Y)))
+    pick.Rainfall = FormatFixed(*shown, 1);
+  return pick;
+}
+
+Messages ClickMap(DesignState& s, CountyPicker& picker, const RainfallModel& rainfall,
+                  std::optional<MapPixel> click) {
+  if (!picker.PointerOverCounty || !click) return {kPickCountyMessage};
+  const double estimate = EstimateRainfall(rainfall.Table, rainfall.Matrix, click->X, click->Y);
+  if (auto shown = ShownRainfall(estimate)) s.SetText("txtSoil", FormatFixed(*shown, 1));
+  picker.CurrentCounty = picker.FindMarkedCounty();
+  s.SetText("txtLocation", std::string(CountyTable()[picker.CurrentCounty].CountyName));
+  s.MapPixel = click;
+  return {};
+}
+
+Messages PickCover(DesignState& s, int cover) {
+  Messages shown;
+  SelectEntry(s, "cboCover(0)", FindControl("cboCover(0)")->Entries, cover);
+  RefreshPermissibleVelocity(s, shown);
+  if (cover < 0 || cover == kGrassMixture) return shown;
+  s.ConditionEntries.clear();
+  for (int i : ConditionsOfCover(cover)) s.ConditionEntries.emplace_back(VegetalConditions[i].Text);
+  SelectEntry(s, "cboTmpRet", ConditionViews(s), 0);
+  SelectVegetalCondition(s, ConditionsOfCover(cover).front(), shown);
+  return shown;
+}
+
+Messages ClickErodibility(DesignState& s, int index) {
+  Messages shown;
+  if (s.SelectedOption("optSoils") == index) return shown;
+  s.Select(Indexed("optSoils", index));
+  RefreshPermissibleVelocity(s, shown);
+  return shown;
+}
+
+Messages PickVegetalCondition(DesignState& s, int entry) {
+  Messages shown;
+  SelectEntry(s, "cboTmpRet", ConditionViews(s), entry);
+  const auto offered = ConditionsOfCover(std::max(s.List("cboCover(0)").Index, 0));
+  if (entry < 0 || entry >= static_cast<int>(offered.size())) return shown;
+  SelectVegetalCondition(s, offered[entry], shown);
+  return shown;
+}
+
+Messages PickSeedingMixture(DesignState& s, int entry) {
+  Messages shown;
+  SelectEntry(s, "cboRetardance(1)", FindControl("cboRetardance(1)")->Entries, entry);
+  RetardanceListPicked(s, shown);
+  return shown;
+}
+
+ChannelOkOutcome PressChannelOk(DesignState& s, const AskUpperBound& ask) {
+  ChannelOkOutcome out;
+  const ChannelDesign& design = out.Design = DesignChannel({s.Text("txtPeakFlow"), s.Text("txtPV"), s.Text("txtChS"), s.Text("txtRetardance")}, ask);
+  s.HydraulicRadius = design.HydraulicRadius;
+  if (design.FinishEnabled) s.Navigation[3] = true;
+  for (int i = 0; i < 4; ++i) s.SetText(Indexed("txtResults", i), design.Results[i]);
+  if (design.Error) out.Shown.push_back(*design.Error);
+  if (const auto why = ChannelFailureText(design)) out.Failure = std::string(*why);
+  return out;
+}
+
+}  // namespace waterway

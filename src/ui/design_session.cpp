@@ -1,0 +1,84 @@
+#include "design_session.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "dialogs.h"
+#include "widgets.h"
+
+namespace waterway::ui {
+
+void DesignSession::bind() {
+  widgets_.clear();
+  for (const Control& c : Controls()) widgets_.emplace_back(wizard_.findChild<QWidget*>(Q(c.Name)));
+  // Whatever changes a text box's text, but this class, is typing: the field's
+  // change rule runs.
+  for (const Control& c : Controls()) {
+    auto* field = qobject_cast<QLineEdit*>(widgets_[ControlIndex(c.Name).value()].data());
+    if (!field) continue;
+    const std::string name(c.Name);
+    QObject::connect(field, &QLineEdit::textChanged, field, [this, field, name](const QString& text) {
+      if (!syncing_) apply(field, [&](DesignState& s) { return TypeText(s, name, text.toStdString()); });
+    });
+  }
+}
+
+void DesignSession::apply(QWidget* parent, const std::function<Messages(DesignState&)>& rule) {
+  const Messages shown = rule(state_);
+  sync();
+  showMessages(parent, shown);
+}
+
+void DesignSession::restart() {
+  state_ = DesignState();
+  sync();
+}
+
+void DesignSession::showMessages(QWidget* parent, const Messages& messages) {
+  for (const UserMessage& m : messages) dialogs_.showError(parent, Q(m.Title), Q(m.Text));
+}
+
+void DesignSession::sync() {
+  const bool wasSyncing = syncing_;
+  syncing_ = true;
+  const auto& table = Controls();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    QWidget* w = widgets_.size() > i ? widgets_[i].data() : nullptr;
+    if (!w) continue;
+    const ControlState& c = state_.Controls[i];
+    if (w->isEnabled() != c.Enabled) w->setEnabled(c.Enabled);
+    if (auto* field = qobject_cast<QLineEdit*>(w)) {
+      const QString text = Q(std::get<std::string>(c.Value));
+      if (field->text() != text) field->setText(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+      const bool on = std::get<bool>(c.Value);
+      if (button->isChecked() != on) button->setChecked(on);
+    } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+      if (table[i].Name == "cboTmpRet") {
+        QStringList entries;
+        for (const std::string& e : state_.ConditionEntries) entries << Q(e);
+        QStringList now;
+        for (int k = 0; k < list->count(); ++k) now << list->itemText(k);
+        if (now != entries) {
+          list->clear();
+          list->addItems(entries);
+        }
+      }
+      const ListChoice& choice = std::get<ListChoice>(c.Value);
+      if (list->currentIndex() != choice.Index) list->setCurrentIndex(choice.Index);
+      if (list->currentText() != Q(choice.Text)) list->setEditText(Q(choice.Text));
+      if (list->lineEdit()) list->lineEdit()->setCursorPosition(0);
+    }
+  }
+  if (auto* rate = wizard_.findChild<QLabel*>("lblRate")) rate->setEnabled(state_["txtRate"].Enabled);
+  if (auto* ok = wizard_.findChild<QPushButton*>("cmdCalculate")) ok->setEnabled(state_.CalculateEnabled);
+  for (int i = 0; i < 4; ++i)
+    if (auto* b = wizard_.findChild<QPushButton*>(QString("cmdButton(%1)").arg(i)))
+      b->setEnabled(state_.Navigation[static_cast<std::size_t>(i)]);
+  syncing_ = wasSyncing;
+}
+
+}  // namespace waterway::ui

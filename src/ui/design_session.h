@@ -1,0 +1,48 @@
+#pragma once
+// The wizard's side of the design state: the core holds the state and its
+// rules; this class runs a rule on it, copies the state into the widgets of
+// the controls (found by their names) and shows the rule's messages.
+
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "design/design_state.h"
+#include "design/page_rules.h"
+
+class QWidget;
+
+namespace waterway::ui {
+
+class Dialogs;
+
+class DesignSession {
+ public:
+  DesignSession(QWidget& wizard, Dialogs& dialogs) : wizard_(wizard), dialogs_(dialogs) {}
+
+  // Finds the widgets of the controls; called once the pages are built.
+  void bind();
+
+  const DesignState& state() const { return state_; }
+  // Runs a rule, copies the state into the widgets, then shows the messages
+  // over `parent`.
+  void apply(QWidget* parent, const std::function<Messages(DesignState&)>& rule);
+  // Copies the state into the widgets.
+  void sync();
+  // True while the widgets are being written, so that their change signals are
+  // not taken for the user's.
+  bool syncing() const { return syncing_; }
+  void showMessages(QWidget* parent, const Messages& messages);
+  // A new design: every control at its initial state, page 0's buttons.
+  void restart();
+
+ private:
+  QWidget& wizard_;
+  Dialogs& dialogs_;
+  DesignState state_;
+  std::vector<QPointer<QWidget>> widgets_;  // by position in Controls()
+  bool syncing_ = false;
+};
+
+}  // namespace waterway::ui

@@ -1,0 +1,309 @@
+// The wizard driven as a user would and the headless replay of the same design
+// must end with every control, enabled state, button and message alike.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeView>
+#include <random>
+
+#include "curve_number_page.h"
+#include "design/controls.h"
+#include "design/design_run.h"
+#include "design_session.h"
+#include "frm_wizard_gw.h"
+#include "peak_flow_page.h"
+#include "soil_tree_model.h"
+#include "soils/soil_tree.h"
+#include "test_support.h"
+
+using namespace waterway;
+using namespace waterway::ui;
+using namespace waterway::ui::test;
+
+namespace {
+
+constexpr int kLandUseOfList[] = {0, 1, 3};
+
+const FieldValue* Recorded(const DesignRecord& r, std::string_view name) { return r.Find(name); }
+
+std::optional<int> RecordedOption(const DesignRecord& r, std::string_view group) {
+  for (std::size_t i : GroupOptions(group)) {
+    const FieldValue* v = r.Find(Controls()[i].Name);
+    if (v && std::get_if<bool>(v) && *std::get_if<bool>(v)) {
+      const auto options = GroupOptions(group);
+      return static_cast<int>(std::find(options.begin(), options.end(), i) - options.begin());
+    }
+  }
+  return std::nullopt;
+}
+
+// The user's hand: each entry of the record, in the order a user fills the
+// pages, through the widgets' own signals.
+class User {
+ public:
+  explicit User(Wizard& w) : w_(w) {}
+
+  void enter(const DesignRecord& r) {
+    pickSoil(r);
+    option(r, "optDCond");
+    for (int i = 0; i < 3; ++i) {
+      const QString name = QString("cboDescription(%1)").arg(i);
+      const FieldValue* v = Recorded(r, name.toStdString());
+      if (!v) continue;
+      const int entry = std::get<ListChoice>(*v).Index;
+      auto* combo = w_.find<QComboBox>(name);
+      if (entry < 0 || entry >= combo->count() || entry == combo->currentIndex()) continue;
+      if (!combo->isEnabled()) button(QString("optDescription(%1)").arg(kLandUseOfList[i]))->click();
+      w_.pick(name, entry);
+    }
+    option(r, "optDescription");
+    type(r, "txtSG_CN(1)");
+    button("cmdButton(2)")->click();
+
+    if (r.MapPixel) {
+      QWidget* map = w_.find<QWidget>("picShown");
+      const QPointF at(r.MapPixel->X, r.MapPixel->Y);
+      SendMouse(map, QEvent::MouseMove, at);
+      SendMouse(map, QEvent::MouseButtonPress, at, Qt::LeftButton);
+      SendMouse(map, QEvent::MouseButtonRelease, at, Qt::LeftButton);
+    }
+    for (const char* name : {"txtLocation", "txtSoil", "txtPFP(0)", "txtPFP(1)", "txtPFP(3)"}) type(r, name);
+    if (const FieldValue* v = Recorded(r, "chkpfp"); v && std::get<bool>(*v) != button("chkpfp")->isChecked())
+      button("chkpfp")->click();
+    type(r, "txtPFP(4)");
+    const bool calculate = button("cmdCalculate")->isEnabled();
+    if (calculate) button("cmdCalculate")->click();
+    type(r, "txtPeakFlow");
+    const bool next = button("cmdButton(2)")->isEnabled();
+    if (calculate && next) button("cmdButton(2)")->click();
+    list(r, "cboCover(0)");
+    type(r, "txtChS");
+    option(r, "optSoils");
+    list(r, "cboTmpRet");
+    list(r, "cboRetardance(1)");
+    type(r, "txtPV");
+    if (calculate && next) button("cmdOK")->click();
+  }
+
+ private:
+  QAbstractButton* button(const QString& name) { return w_.find<QAbstractButton>(name); }
+
+  void pickSoil(const DesignRecord& r) {
+    if (!r.Soil) return;
+    auto* tree = w_.window->findChild<QTreeView*>(QString::fromStdString(r.Soil->Tree));
+    if (!tree) return;
+    const SoilTrees& trees = w_.window->curveNumberPage().soilTrees();
+    const SoilTree& soils = r.Soil->Tree == "tvwSoilNo" ? trees.NumberTree : trees.NameTree;
+    const auto node = soils.Nodes.FindSoil(r.Soil->Key);
+    if (!node) return;
+    w_.find<QTabWidget>("sstOrder")->setCurrentWidget(tree);
+    const QModelIndex index = static_cast<SoilTreeModel*>(tree->model())->indexOf(*node);
+    for (QModelIndex p = index.parent(); p.isValid(); p = p.parent()) tree->expand(p);
+    tree->setCurrentIndex(index);
+    tree->scrollTo(index);
+    SendMouse(tree->viewport(), QEvent::MouseButtonDblClick, tree->visualRect(index).center(), Qt::LeftButton);
+  }
+
+  void option(const DesignRecord& r, std::string_view group) {
+    const auto k = RecordedOption(r, group);
+    if (!k) return;
+    auto* b = button(QString::fromStdString(std::string(group) + "(" + std::to_string(*k) + ")"));
+    if (b->isEnabled() && !b->isChecked()) b->click();
+  }
+
+  void type(const DesignRecord& r, const char* name) {
+    const FieldValue* v = Recorded(r, name);
+    auto* field = w_.find<QLineEdit>(name);
+    if (!v || !field->isEnabled()) return;
+    const QString text = QString::fromStdString(std::get<std::string>(*v));
+    if (field->text() != text) field->setText(text);
+  }
+
+  void list(const DesignRecord& r, const char* name) {
+    const FieldValue* v = Recorded(r, name);
+    auto* combo = w_.find<QComboBox>(name);
+    if (!v || !combo->isEnabled()) return;
+    const int entry = std::get<ListChoice>(*v).Index;
+    if (entry >= 0 && entry < combo->count() && entry != combo->currentIndex()) w_.pick(name, entry);
+  }
+
+  Wizard& w_;
+};
+
+// Every control as the widgets show it, and the buttons, against the state.
+QStringList Differences(const Wizard& w, const DesignState& s) {
+  QStringList out;
+  const auto& table = Controls();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const QString name = QString::fromStdString(std::string(table[i].Name));
+    QWidget* widget = w.find<QWidget>(name);
+    const ControlState& c = s.Controls[i];
+    QString shown, expected;
+    if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+      shown = field->text();
+      expected = QString::fromStdString(std::get<std::string>(c.Value));
+    } else if (auto* b = qobject_cast<QAbstractButton*>(widget)) {
+      shown = b->isChecked() ? "on" : "off";
+      expected = std::get<bool>(c.Value) ? "on" : "off";
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+      const ListChoice& l = std::get<ListChoice>(c.Value);
+      shown = QString("%1 %2").arg(combo->currentIndex()).arg(combo->currentText());
+      expected = QString("%1 %2").arg(l.Index).arg(QString::fromStdString(l.Text));
+    }
+    if (widget->isEnabled() != c.Enabled) shown += widget->isEnabled() ? " enabled" : " disabled";
+    if (shown != expected) out << name + ": wizard \"" + shown + "\", headless \"" + expected + "\"";
+  }
+  auto enabled = [&](const char* name) { return w.find<QWidget>(name)->isEnabled(); };
+  if (enabled("cmdCalculate") != s.CalculateEnabled) out << "cmdCalculate enabled state";
+  for (int i = 0; i < 4; ++i)
+    if (enabled(qPrintable(QString("cmdButton(%1)").arg(i))) != s.Navigation[static_cast<std::size_t>(i)])
+      out << QString("cmdButton(%1) enabled state").arg(i);
+  return out;
+}
+
+struct Case {
+  const char* name;
+  DesignRecord record;
+};
+
+DesignRecord With(std::initializer_list<std::pair<const char*, FieldValue>> fields) {
+  DesignRecord r;
+  for (const auto& [name, value] : fields) r.Set(name, value);
+  return r;
+}
+
+std::optional<SoilPick> SoilNamed(const SoilTrees& trees, const char* name, bool byNumber = false) {
+  const SoilTree& tree = byNumber ? trees.NumberTree : trees.NameTree;
+  for (std::size_t n = 0; n < tree.Nodes.size(); ++n)
+    if (auto soil = tree.Nodes.Soil(n); soil && soil->SoilName == name)
+      return SoilPick{byNumber ? "tvwSoilNo" : "tvwSoilSeries", tree.Nodes.Key(n), soil->SoilName,
+                      std::to_string(soil->SoilNumber), soil->HydrologicGroup, ""};
+  return std::nullopt;
+}
+
+}  // namespace
+
+class EquivalenceTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<Wizard> w_;
+  MapTools map_;
+
+  // Drives the wizard, replays headless, and fails on the first difference.
+  bool same(const char* name, const DesignRecord& r) {
+    w_->window->session().restart();
+    for (auto* tree : w_->window->findChildren<QTreeView*>()) tree->selectionModel()->clear();
+    w_->find<QTabWidget>("sstOrder")->setCurrentIndex(0);
+    w_->window->returnToFirstStep();
+    w_->dialogs.messages.clear();
+    User(*w_).enter(r);
+    const DesignRunOutcome run = RunDesign(r, {}, &w_->window->curveNumberPage().soilTrees(), &map_);
+    QStringList diff = Differences(*w_, run.State);
+    QStringList shown, expected;
+    for (const auto& m : w_->dialogs.messages) shown << m.title + ": " + m.text;
+    for (const auto& m : run.Replay.Shown)
+      expected << QString::fromStdString(std::string(m.Title) + ": " + std::string(m.Text));
+    if (shown != expected) diff << "messages: wizard " + shown.join(" | ") + ", headless " + expected.join(" | ");
+    if (!diff.isEmpty()) qWarning("%s: %s", name, qPrintable(diff.first()));
+    return diff.isEmpty();
+  }
+
+ private slots:
+  void initTestCase() { w_ = std::make_unique<Wizard>(WATERWAY_SAMPLE_DATABASE); }
+  void cleanupTestCase() {
+    w_.reset();
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+  }
+
+  void aTableOfDesigns() {
+    const SoilTrees& trees = w_->window->curveNumberPage().soilTrees();
+    std::vector<Case> cases = {
+        {"defaults", {}},
+        {"Alfalfa", With({{"cboCover(0)", ListChoice{6, "Alfalfa"}}})},
+        {"slope 12", With({{"txtChS", std::string("12")}})},
+        {"given Tc", With({{"chkpfp", true}, {"txtPFP(4)", std::string("1.5")}})},
+        {"Tc of 0", With({{"chkpfp", true}, {"txtPFP(4)", std::string("0")}})},
+        {"Reset-like empties", With({{"txtPFP(0)", std::string("")}})},
+        {"hostile texts", With({{"txtPFP(1)", std::string("1e400")}, {"txtSG_CN(1)", std::string("&HFFFF")}})},
+        {"grass mixture on 12 %", With({{"cboCover(0)", ListChoice{11, ""}}, {"txtChS", std::string("12")}})},
+        {"mixture heading", With({{"cboCover(0)", ListChoice{11, ""}}, {"cboRetardance(1)", ListChoice{6, ""}}})},
+        {"mixture A", With({{"cboCover(0)", ListChoice{11, ""}}, {"cboRetardance(1)", ListChoice{7, ""}}})},
+        {"Bermuda tall", With({{"cboTmpRet", ListChoice{1, ""}}})},
+        {"erodibility locked", With({{"optSoils(1)", true}})},
+        {"outside every county", {}},
+        {"on a border", {}},
+        {"Champaign", {}},
+        {"far south", {}},
+    };
+    cases[12].record.MapPixel = MapPixel{5, 5};
+    cases[13].record.MapPixel = MapPixel{0, 0};
+    cases[14].record.MapPixel = MapPixel{200, 182};
+    cases[15].record.MapPixel = MapPixel{137, 390};
+    for (int cover = 0; cover < 12; ++cover)
+      cases.push_back({"every cover", With({{"cboCover(0)", ListChoice{cover, ""}}})});
+    for (int use = 0; use < 6; ++use)
+      cases.push_back({"every land use", With({{QString("optDescription(%1)").arg(use).toUtf8().constData(), true}})});
+    for (int list = 0; list < 3; ++list)
+      cases.push_back({"every condition", With({{QString("cboDescription(%1)").arg(list).toUtf8().constData(),
+                                                 ListChoice{1, ""}}})});
+    for (const char* soil : {"Flanagan", "Drummer", "Sable", "Cisne", "Ipava"}) {
+      Case c{"a soil", {}};
+      c.record.Soil = SoilNamed(trees, soil);
+      if (!c.record.Soil) continue;
+      c.record.Set("optDCond(1)", true);
+      c.record.Set("optDescription(3)", true);
+      cases.push_back(c);
+      c.record.Soil = SoilNamed(trees, soil, true);
+      cases.push_back(c);
+    }
+    Case missing{"a soil the database lacks", {}};
+    missing.record.Soil = SoilPick{"tvwSoilSeries", "nothing", "Nothing", "1", "B", "0.3"};
+    cases.push_back(missing);
+    for (const Case& c : cases) QVERIFY2(same(c.name, c.record), c.name);
+  }
+
+  void randomDesigns() {
+    const SoilTrees& trees = w_->window->curveNumberPage().soilTrees();
+    std::vector<SoilPick> soils;
+    for (const SoilTree* tree : {&trees.NameTree, &trees.NumberTree})
+      for (std::size_t n = 0; n < tree->Nodes.size(); ++n)
+        if (auto soil = tree->Nodes.Soil(n))
+          soils.push_back({tree == &trees.NameTree ? "tvwSoilSeries" : "tvwSoilNo", tree->Nodes.Key(n),
+                           soil->SoilName, "", "", ""});
+    const std::vector<std::string> numbers = {"", "0", "3", "100", "6500", "4.4", "72", "-2", "abc", "1e400",
+                                              "12", "5.01", "1.5", " 7", "80", "0.001"};
+    std::mt19937 random(20261225);
+    auto pick = [&](std::size_t n) { return static_cast<int>(random() % n); };
+    auto chance = [&](int percent) { return pick(100) < percent; };
+    for (int i = 0; i < 2000; ++i) {
+      DesignRecord r;
+      if (chance(50)) r.Soil = soils[static_cast<std::size_t>(pick(soils.size()))];
+      if (chance(30)) r.Set(chance(50) ? "optDCond(0)" : "optDCond(1)", true);
+      if (chance(50)) r.Set("optDescription(" + std::to_string(pick(6)) + ")", true);
+      if (chance(30)) r.Set("cboDescription(" + std::to_string(pick(3)) + ")", ListChoice{pick(2), ""});
+      if (chance(20)) r.Set("txtSG_CN(1)", numbers[static_cast<std::size_t>(pick(numbers.size()))]);
+      if (chance(40)) r.MapPixel = MapPixel{static_cast<std::int16_t>(pick(260)), static_cast<std::int16_t>(pick(425))};
+      for (const char* name : {"txtSoil", "txtPFP(0)", "txtPFP(1)", "txtPFP(3)", "txtPFP(4)", "txtPeakFlow", "txtChS",
+                               "txtPV"})
+        if (chance(15)) r.Set(name, numbers[static_cast<std::size_t>(pick(numbers.size()))]);
+      if (chance(20)) r.Set("chkpfp", true);
+      if (chance(50)) r.Set("cboCover(0)", ListChoice{pick(12), ""});
+      if (chance(20)) r.Set("optSoils(" + std::to_string(pick(3)) + ")", true);
+      if (chance(30)) r.Set("cboTmpRet", ListChoice{pick(3), ""});
+      if (chance(20)) r.Set("cboRetardance(1)", ListChoice{pick(10), ""});
+      const std::string name = "random design " + std::to_string(i);
+      QVERIFY2(same(name.c_str(), r), name.c_str());
+    }
+  }
+};
+
+QTEST_MAIN(EquivalenceTest)
+#include "equivalence_test.moc"
