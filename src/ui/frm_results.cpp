@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 
+#include "control_tips.h"
 #include "design_report.h"
 #include "dialogs.h"
 #include "help_window.h"
@@ -81,6 +82,7 @@ frmResults::frmResults(Dialogs& dialogs, QWidget* parent) : QWidget(parent), dia
     button->setGeometry(8 + 96 * i, kHeight - 33, 89, 25);
     connect(button, &QPushButton::clicked, this, buttons[i].click);
   }
+  SetControlTips(*this);
 }
 
 void frmResults::setDesign(const DesignRecord& design) {

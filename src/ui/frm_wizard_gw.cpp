@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "channel_page.h"
+#include "control_tips.h"
 #include "curve_number_page.h"
 #include "design_capture.h"
 #include "design_session.h"
@@ -33,7 +34,8 @@ frmWizardGW::frmWizardGW(Dialogs& dialogs, QString sampleDatabase, QWidget* pare
   KeepAltFromTyping(this);
   AddHelpKey(this, [this] {
     const HelpTopic topics[] = {HelpTopic::CurveNumber, HelpTopic::PeakFlow, HelpTopic::Channel};
-    return topics[state_.CurrentStep >= 0 && state_.CurrentStep < 3 ? state_.CurrentStep : 0];
+    const int step = session_->state().CurrentStep;
+    return topics[step >= 0 && step < 3 ? step : 0];
   });
 
   page0_ = new CurveNumberPage(this);
@@ -61,6 +63,7 @@ frmWizardGW::frmWizardGW(Dialogs& dialogs, QString sampleDatabase, QWidget* pare
     chain.insert(chain.end(), order.begin(), order.end());
   chain.insert(chain.end(), cmdButton_.begin(), cmdButton_.end());
   SetTabOrder(chain);
+  SetControlTips(*this);
   fraStep_[0]->show();
   page0_->firstInput()->setFocus(Qt::TabFocusReason);
 }

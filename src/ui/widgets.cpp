@@ -12,6 +12,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QToolTip>
 #include <QFont>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -228,11 +229,24 @@ ListCombo::ListCombo(QWidget* parent, const QString& name, const QRect& geometry
   setCurrentIndex(-1);
   setEditText(text);
   lineEdit()->setCursorPosition(0);
-  // A text longer than the list is wide shows whole as its tooltip.
-  connect(this, &QComboBox::currentTextChanged, this, [this](const QString& shown) {
-    const bool fits = fontMetrics().horizontalAdvance(shown) <= lineEdit()->contentsRect().width() - 4;
-    setToolTip(fits ? QString() : shown);
-  });
+}
+
+bool ListCombo::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QComboBox::event(event);
+  // A text longer than the list is wide shows whole in the tooltip, under
+  // what the list means.
+  const QString shown = currentText();
+  const bool fits = fontMetrics().horizontalAdvance(shown) <= lineEdit()->contentsRect().width() - 4;
+  QStringList lines;
+  if (!toolTip().isEmpty()) lines << toolTip();
+  if (!fits) lines << shown;
+  if (lines.isEmpty()) {
+    QToolTip::hideText();
+    event->ignore();
+  } else {
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), lines.join('\n'), this);
+  }
+  return true;
 }
 
 void ListCombo::setShownText(const QString& text) {

@@ -106,6 +106,7 @@ class ListCombo : public QComboBox {
   void showPopup() override;
 
  protected:
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Return and Enter neither pick an item nor change the shown text; a page
   // may give them a meaning of its own.

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPrinter>
 #include <QTreeView>
 #include <QStyleFactory>
@@ -31,8 +32,10 @@ Wizard::Wizard(const QString& database) {
 Wizard::~Wizard() {
   window.reset();
   // A summary left open; a window that belongs to another (a help window) goes with it.
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (!w->parentWidget()) delete w;
+  QList<QPointer<QWidget>> windows;
+  for (QWidget* w : QApplication::topLevelWidgets()) windows << w;
+  for (const QPointer<QWidget>& w : windows)
+    if (w && !w->parentWidget()) delete w.data();
 }
 
 void Wizard::click(const QString& name) const {
