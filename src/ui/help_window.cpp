@@ -2,6 +2,7 @@
 
 #include <QKeySequence>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -54,6 +55,15 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
 
 void HelpWindow::showTopic(HelpTopic topic) {
   browser_->setSource(HelpSource(topic));
+  if (!isVisible()) {
+    // Beside the window it belongs to, where the screen has room, so that both can be read.
+    const QWidget* owner = parentWidget();
+    const QRect screen = owner->screen()->availableGeometry();
+    QPoint at = owner->frameGeometry().topRight() + QPoint(8, 0);
+    at.setX(qMax(screen.left(), qMin(at.x(), screen.right() - frameGeometry().width())));
+    at.setY(qMax(screen.top(), qMin(at.y(), screen.bottom() - frameGeometry().height())));
+    move(at);
+  }
   show();
   raise();
   activateWindow();
