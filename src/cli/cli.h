@@ -53,6 +53,7 @@ struct Command {
   std::function<int(const Args&, Json& out)> run;
   std::vector<std::string> flags = {};  // options that take no value
   bool positional = false;         // whether words that are not options are taken
+  std::string details = {};        // what `COMMAND --help` adds under the usage line
 };
 
 // The solver's input box answered by the --answer values, in order; none left is Cancel.

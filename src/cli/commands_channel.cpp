@@ -5,9 +5,12 @@
 #include "channel/channel_design.h"
 #include "channel/permissible_velocity.h"
 #include "channel/retardance.h"
+#include "channel/retardance_classes.h"
 #include "channel/section_check.h"
+#include "channel/standard_parabola.h"
 #include "cli.h"
 #include "section_check_json.h"
+#include "standard_design_json.h"
 
 namespace waterway::cli {
 namespace {
@@ -50,9 +53,19 @@ int RunRetardance(const Args& a, Json& out) {
   return 0;
 }
 
+// A class option given as a letter A to E; the page's class when not given.
+std::string ClassOption(const Args& a, const std::string& name, const std::string& otherwise) {
+  const auto letter = a.optional(name);
+  if (!letter) return otherwise;
+  if (!RetardanceCurveIndex(*letter)) throw UsageError("--" + name + " needs a class from A to E");
+  return *letter;
+}
+
 int RunChannel(const Args& a, Json& out) {
   const std::string peakFlow = a.required("peak-flow"), velocity = a.required("velocity"),
                     slope = a.required("channel-slope"), retardance = a.required("retardance");
+  const std::string stability = ClassOption(a, "stability-class", retardance),
+                    capacity = ClassOption(a, "capacity-class", retardance);
   auto r = DesignChannel({peakFlow, velocity, slope, retardance}, AnswersInOrder(a.all("answer")));
 
   if (const auto why = ChannelFailureText(r)) out.set("error", Text(*why));
@@ -72,6 +85,13 @@ int RunChannel(const Args& a, Json& out) {
   out.set("D", Json::String(r.Results[3]));
   if (const auto check = CheckDesignedSection({peakFlow, velocity, slope, retardance}, r))
     out.set("sectionCheck", SectionCheckJson(*check));
+  // Beside a sized channel, from the fields as the sizing reads them.
+  if (const auto read = ReadChannelInputs({peakFlow, velocity, slope, retardance}).Inputs;
+      read && r.Channel) {
+    const StandardParabolaInputs in{read->PeakFlow, read->Hydraulic.Velocity, read->Hydraulic.Slope,
+                                    stability, capacity};
+    out.set("standardParabola", StandardParabolaJson(in, DesignStandardParabola(in)));
+  }
   return r.Channel ? 0 : 1;
 }
 
@@ -102,7 +122,40 @@ Json SectionCheckJson(const SectionCheck& check) {
   }
   const auto line = SummarizeSectionCheck(check);
   j.set("summary", Json::String(line.Text));
+  j.set("verdict", Json::String(line.Verdict));
   j.set("belowPeakFlow", Json::Bool(line.BelowPeakFlow));
+  return j;
+}
+
+Json StandardParabolaJson(const StandardParabolaInputs& in, const StandardParabolaOutcome& outcome) {
+  Json j = Json::Object();
+  j.set("stabilityClass", Text(in.StabilityClass));
+  j.set("capacityClass", Text(in.CapacityClass));
+  if (!outcome.Parabola) {
+    j.set("none", Text(outcome.ReasonText));
+    return j;
+  }
+  const StandardParabola& p = *outcome.Parabola;
+  Json stability = Json::Object();
+  stability.set("R", Json::Number(p.Stability.HydraulicRadius));
+  stability.set("t", Json::Number(p.Stability.TopWidth));
+  stability.set("d", Json::Number(p.Stability.CenterDepth));
+  j.set("stability", std::move(stability));
+  Json capacity = Json::Object();
+  capacity.set("t", Json::Number(p.Capacity.TopWidth));
+  capacity.set("d", Json::Number(p.Capacity.CenterDepth));
+  capacity.set("velocity", Json::Number(p.Capacity.Velocity));
+  j.set("capacity", std::move(capacity));
+  j.set("T", Json::Number(p.TopWidthWithFreeboard));
+  j.set("D", Json::Number(p.CenterDepthWithFreeboard));
+  Json texts = Json::Object();
+  texts.set("T", Json::String(p.TopWidthText));
+  texts.set("D", Json::String(p.CenterDepthText));
+  j.set("texts", std::move(texts));
+  j.set("sideSlope", Json::Number(p.SideSlope));
+  Json notes = Json::Array();
+  for (const auto& n : p.Notes) notes.push(Json::String(n.Text));
+  j.set("notes", std::move(notes));
   return j;
 }
 
@@ -113,10 +166,17 @@ void AddChannelCommands(std::vector<Command>& commands) {
                              {"condition", "mixture"}, {}, RunRetardance});
   commands.push_back(Command{
       "channel",
-      "channel --peak-flow T --velocity T --channel-slope T --retardance T [--answer T]...",
-      {"peak-flow", "velocity", "channel-slope", "retardance", "answer"},
+      "channel --peak-flow T --velocity T --channel-slope T --retardance T [--answer T]... "
+      "[--stability-class C] [--capacity-class C]",
+      {"peak-flow", "velocity", "channel-slope", "retardance", "answer", "stability-class",
+       "capacity-class"},
       {"answer"},
-      RunChannel});
+      RunChannel,
+      {},
+      false,
+      "prints, besides the wizard's results:\n"
+      "  \"standardParabola\": stability {R, t, d}, capacity {t, d, velocity}, T and D\n"
+      "      (0.3 ft of freeboard), texts {T, D}, sideSlope (to 1), notes; or none and why.\n"});
 }
 
 }  // namespace waterway::cli

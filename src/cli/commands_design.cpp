@@ -15,6 +15,8 @@
 #include "design/design_record.h"
 #include "design/controls.h"
 #include "design/design_run.h"
+#include "design/standard_design.h"
+#include "standard_design_json.h"
 #include "app/numeric.h"
 #include "app/json_reader.h"
 #include "app/regular_file.h"
@@ -64,6 +66,22 @@ Json FailureJson(const DesignStepFailure& f) {
   return error;
 }
 
+// The standard design beside the wizard's: the classes and pond share used,
+// TR-55's peak (or why there is none) and the standard parabola.
+Json StandardDesignJson(const StandardDesign& sd) {
+  Json j = Json::Object();
+  j.set("stabilityClass", Json::String(sd.StabilityClass));
+  j.set("capacityClass", Json::String(sd.CapacityClass));
+  j.set("classesFromCover", Json::Bool(sd.ClassesFromCover));
+  j.set("pondPercent", Json::Number(sd.PondPercent));
+  if (sd.Tr55) j.set("tr55", Tr55Json(*sd.Tr55));
+  else j.set("tr55", Json::Object().set("none", Json::String(sd.Tr55Missing)));
+  if (sd.Parabola)
+    j.set("standardParabola", StandardParabolaJson({0, 0, 0, sd.StabilityClass, sd.CapacityClass}, *sd.Parabola));
+  else j.set("standardParabola", Json::Object().set("none", Json::String(sd.ParabolaMissing)));
+  return j;
+}
+
 std::optional<SoilTrees> Database(const Args& a) {
   if (auto dir = a.optional("database")) return LoadSoilTrees(*dir);
   return std::nullopt;
@@ -84,8 +102,10 @@ int DesignOne(const Args& a, Json& out) {
       RunDesign(*reading.Record, AnswersInOrder(a.all("answer")), trees ? &*trees : nullptr);
   out.set("fields", FieldsJson(run.Record));
   if (run.Record.HydraulicRadius) out.set("hydraulicRadius", Json::Number(*run.Record.HydraulicRadius));
-  if (!run.Failure)
+  if (!run.Failure) {
     if (const auto check = DesignedSectionCheck(run)) out.set("sectionCheck", SectionCheckJson(*check));
+    out.set("standardDesign", StandardDesignJson(StandardDesignOf(run.Record)));
+  }
   if (run.Failure) out.set("error", FailureJson(*run.Failure));
   if (run.Replay.Errors.size() > 1) {
     Json errors = Json::Array();
@@ -200,6 +220,26 @@ std::string_view NearestControlName(std::string_view name) {
   return best;
 }
 
+// Columns of the standard design's choices, beside the controls.
+bool IsChoiceColumn(std::string_view name) {
+  return name == "stabilityClass" || name == "capacityClass" || name == "pondPercent";
+}
+
+// A choice cell into the record; why not, for a cell that is no such value.
+std::optional<std::string> SetChoice(DesignRecord& r, std::string_view name, const std::string& cell) {
+  if (cell.empty()) return std::nullopt;
+  if (name == "pondPercent") {
+    double percent = 0;
+    const auto [end, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), percent);
+    if (ec != std::errc() || end != cell.data() + cell.size())
+      return "\"" + cell + "\" is not a number for pondPercent";
+    r.PondPercent = percent;
+  } else {
+    (name == "stabilityClass" ? r.StabilityClass : r.CapacityClass) = cell;
+  }
+  return std::nullopt;
+}
+
 // The batch's columns: control names, with a byte-order mark and blanks
 // around each name taken away. A name of no control, a computed field or a
 // name given twice is a usage error, since its cells would be dropped.
@@ -211,6 +251,11 @@ std::vector<const Control*> BatchColumns(std::vector<std::string>& header) {
     const auto first = name.find_first_not_of(" \t");
     name = first == std::string::npos ? "" : name.substr(first, name.find_last_not_of(" \t") - first + 1);
     const Control* c = FindControl(name);
+    if (!c && IsChoiceColumn(name)) {
+      if (std::count(header.begin(), header.end(), name) > 1) unknown.push_back(name + " (a second time)");
+      columns.push_back(nullptr);
+      continue;
+    }
     if (!c) unknown.push_back("\"" + name + "\" (did you mean " + std::string(NearestControlName(name)) + "?)");
     else if (c->Role == ControlRole::Derived)
       unknown.push_back(name + " (computed by the design, not read from it)");
@@ -243,6 +288,21 @@ std::vector<std::string> SectionCheckCells(const std::optional<SectionCheck>& ch
 constexpr const char* kSectionCheckColumns =
     "sectionArea,capacityAtPermissibleVelocity,capacityRatio,manningVelocity,manningCapacity,consistentT,consistentD";
 
+// The standard design in the batch's columns, empty where there is none.
+constexpr const char* kStandardDesignColumns =
+    "tr55Peak,tr55Runoff,stabilityClass,capacityClass,standardT,standardD,standardNote";
+std::vector<std::string> StandardDesignCells(const std::optional<StandardDesign>& sd) {
+  if (!sd) return std::vector<std::string>(7);
+  const StandardParabola* p = sd->Parabola && sd->Parabola->Parabola ? &*sd->Parabola->Parabola : nullptr;
+  return {sd->Tr55 ? ShortestText(sd->Tr55->Peak) : "",
+          sd->Tr55 ? ShortestText(sd->Tr55->Runoff) : "",
+          sd->StabilityClass,
+          sd->CapacityClass,
+          p ? p->TopWidthText : "",
+          p ? p->CenterDepthText : "",
+          sd->Notes.empty() ? "" : sd->Notes.front()};
+}
+
 int DesignBatch(const Args& a, const std::string& text, Json& out, std::ostream& csv, std::ostream& progress) {
   const auto trees = Database(a);
   std::size_t pos = 0;
@@ -255,7 +315,7 @@ int DesignBatch(const Args& a, const std::string& text, Json& out, std::ostream&
     if (c.Kind == ControlKind::Text) outputs.push_back(&c);
   csv << "row";
   for (const Control* c : outputs) csv << ',' << c->Name;
-  csv << ',' << kSectionCheckColumns << ",errorStep,errorField,error\n";
+  csv << ',' << kSectionCheckColumns << ',' << kStandardDesignColumns << ",errorStep,errorField,error\n";
 
   MapTools map;
   const bool bar = isatty(STDERR_FILENO);
@@ -272,6 +332,10 @@ int DesignBatch(const Args& a, const std::string& text, Json& out, std::ostream&
                                                std::to_string(header.size())};
     for (std::size_t c = 0; !bad && c < row.size(); ++c) {
       std::string why;
+      if (!columns[c]) {
+        if (auto problem = SetChoice(input, header[c], row[c])) bad = DesignStepFailure{"input", header[c], *problem};
+        continue;
+      }
       auto value = CellValue(*columns[c], row[c], why);
       if (!value) bad = DesignStepFailure{"input", std::string(columns[c]->Name), why};
       else input.Fields.push_back(DesignField{header[c], std::move(*value)});
@@ -287,6 +351,10 @@ int DesignBatch(const Args& a, const std::string& text, Json& out, std::ostream&
     for (const Control* c : outputs) csv << ',' << CsvField(inputFailed ? "" : run.Record.Text(c->Name));
     for (const std::string& cell : SectionCheckCells(run.Failure ? std::nullopt : DesignedSectionCheck(run)))
       csv << ',' << cell;
+    for (const std::string& cell : StandardDesignCells(inputFailed || !run.Replay.PeakFlowComputed
+                                                           ? std::nullopt
+                                                           : std::optional(StandardDesignOf(run.Record))))
+      csv << ',' << CsvField(cell);
     csv << ',' << CsvField(run.Failure ? run.Failure->Step : "") << ','
         << CsvField(run.Failure ? run.Failure->Field : "") << ','
         << CsvField(run.Failure ? run.Failure->Message : "") << '\n';

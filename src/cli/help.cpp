@@ -29,7 +29,8 @@ constexpr OptionHelp kOptions[] = {
     {"peak-flow", "flow-length", "hydraulic flow length, feet"},
     {"peak-flow", "rainfall", "10-year, 24-hour rainfall, inches"},
     {"peak-flow", "tc", "a given time of concentration, hours (default: the SCS lag equation's)"},
-    {"peak-flow", "pond-percent", "ponds and swamps, percent of the area, for the TR-55 peak: 0 to 5 (default 0)"},
+    {"peak-flow", "pond-percent", "ponds and swamps, percent of the area, for the TR-55 peak only: 0 to 100 (default "
+                                  "0); above 5 the factor of 5 % is used"},
     {"velocity", "cover", "vegetal cover -1 (none picked) to 11, in the order of the cover list"},
     {"velocity", "slope", "channel slope, percent"},
     {"velocity", "soil", "soil erodibility 0 moderately resistant, 1 easily eroded, 2 erosion resistant"},
@@ -41,8 +42,10 @@ constexpr OptionHelp kOptions[] = {
     {"channel", "retardance", "vegetal retardance class A to E"},
     {"channel", "answer", "answer to the solver's question for a new upper bound of R, feet; repeatable, in order; none "
                           "left is Cancel"},
-    {"channel", "stability-class", "retardance class A to E of the standard parabola's stability (default: the one given)"},
-    {"channel", "capacity-class", "retardance class A to E of the standard parabola's capacity (default: the one given)"},
+    {"channel", "stability-class", "retardance class A to E with which the standard parabola is stable at the "
+                                   "velocity (default: --retardance)"},
+    {"channel", "capacity-class", "retardance class A to E with which the standard parabola carries the peak flow "
+                                  "(default: --retardance)"},
     {"rainfall", "grid", "the rainfall at every pixel of the map instead of the pixels X Y (x 0 to 259, y 0 to 424)"},
     {"design", "input", "a saved design (.waterway.json) or a JSON object of control names and values"},
     {"design", "report", "write the design report to this PDF file too"},
@@ -82,6 +85,7 @@ void PrintCommandHelp(const Command& command, std::ostream& os) {
       os << "  --" << option << std::string(option.size() < 16 ? 16 - option.size() : 1, ' ') << h.Meaning << "\n";
     }
   }
+  os << command.details;
   PrintExitStatuses(os);
 }
 

@@ -64,10 +64,14 @@ bool OpenDesign(frmWizardGW& wizard, Dialogs& dialogs, const QString& path) {
   if (const auto& soil = wizard.session().state().Soil) soils.showSoil(*soil);
   if (!replay.Errors.empty()) {
     QString list;
-    for (const DesignStepFailure& e : replay.Errors) list += "\n" + Q(e.Message);
+    const std::size_t shown = std::min<std::size_t>(replay.Errors.size(), 10);
+    for (std::size_t i = 0; i < shown; ++i) list += "\n" + Q(replay.Errors[i].Message);
+    if (replay.Errors.size() > shown) list += QString("\n(and %1 more)").arg(replay.Errors.size() - shown);
     dialogs.showError(&wizard, "Warning", "Some entries of the saved design could not be applied:" + list);
   }
-  wizard.returnToFirstStep();
+  // The page where the replay stopped: page 2 with its results and Finish
+  // enabled when both OKs ran; going back follows the wizard's own rules.
+  wizard.showCurrentStep();
   return true;
 }
 

@@ -18,7 +18,8 @@ DesignRecord CaptureFields(const frmWizardGW& wizard);
 DesignReading ReadDesignFile(const QString& path);
 
 // The wizard after start-up on a saved design: the design replayed through the
-// page rules, then page 0 as Back would show it. A file that is not a readable
+// page rules, then the page where it stopped (page 2 with Finish enabled when
+// both OKs ran). A file that is not a readable
 // design of this program gets a message and leaves the wizard at its initial
 // texts; entries that could not be applied are named in one message.
 bool OpenDesign(frmWizardGW& wizard, Dialogs& dialogs, const QString& path);

@@ -114,10 +114,14 @@ QString frmWizardGW::SetCurPath() {
 }
 
 void frmWizardGW::ShowStep(std::int16_t step) {
-  for (auto* page : fraStep_) page->hide();
-  if (step >= 0 && step < 3) fraStep_[step]->show();
   // The buttons, and on entering page 1 the curve number, as it stands.
   session_->apply(this, [step](DesignState& s) { return waterway::ShowStep(s, step); });
+  showPage(step);
+}
+
+void frmWizardGW::showPage(std::int16_t step) {
+  for (auto* page : fraStep_) page->hide();
+  if (step >= 0 && step < 3) fraStep_[step]->show();
   static const char* const captions[] = {"Runoff Curve Number", "Peak Flow", "Dimension for Parabola Channel"};
   if (step >= 0 && step < 3) setWindowTitle(captions[step]);
   // The focus goes to the page's first input, as if tabbed there: a field's
@@ -134,6 +138,8 @@ void frmWizardGW::returnToFirstStep() {
   });
   ShowStep(0);
 }
+
+void frmWizardGW::showCurrentStep() { showPage(session_->state().CurrentStep); }
 
 void frmWizardGW::cmdButton_Click(int index) {
   switch (index) {

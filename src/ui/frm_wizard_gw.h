@@ -46,6 +46,9 @@ class frmWizardGW : public QWidget {
   // Page 0 again with its caption and buttons, as Back would show it. Start-up
   // leaves page 0 as built and does not come here.
   void returnToFirstStep();
+  // The page the design state is on, with its caption, as the state's buttons
+  // have it (a reopened design shows the page where it stopped).
+  void showCurrentStep();
 
   const WizardState& state() const { return state_; }
   DesignSession& session() const { return *session_; }
@@ -63,6 +66,7 @@ class frmWizardGW : public QWidget {
  private:
   QString SetCurPath();
   void ShowStep(std::int16_t step);
+  void showPage(std::int16_t step);  // the frame, caption and focus of a page
   void cmdButton_Click(int index);
   void cmdExit_Click(int index);
   void fraStep_MouseMove(int index);

@@ -104,9 +104,9 @@ TEST(ChannelCli, SectionCheckOfTheSizedChannel) {
         Figure{"d", 1.575, 5e-4}, Figure{"T", 14.55, 5e-3}, Figure{"D", 1.875, 5e-4}})
     EXPECT_NEAR(NumberAfter(check, key), value, tolerance) << key;
   EXPECT_NE(defaults.out.find("\"texts\": {\"t\": \"13\", \"d\": \"1.6\", \"T\": \"15\", "
-                              "\"D\": \"1.9\"}}, \"summary\": \"Section check: carries at "
-                              "most 40 cfs at 8 ft/s, 36 % of the peak flow\", "
-                              "\"belowPeakFlow\": true}}\n"),
+                              "\"D\": \"1.9\"}}, \"summary\": \"Section check: does not carry "
+                              "the peak flow: 36 % (at most 40 cfs at 8 ft/s)\", \"verdict\": \"does not "
+                              "carry the peak flow: 36 %\", \"belowPeakFlow\": true}, \"standardParabola\": {"),
             std::string::npos)
       << defaults.out;
 
@@ -199,6 +199,89 @@ TEST(ChannelCli, UsageErrors) {
     EXPECT_EQ(r.out, "");
     EXPECT_FALSE(r.err.empty());
   }
+}
+
+// The "standardParabola" object: the rest of the output from its name on.
+std::string StandardParabolaOf(const std::string& out) {
+  const auto at = out.find("\"standardParabola\": {");
+  return at == std::string::npos ? std::string() : out.substr(at);
+}
+
+struct StandardCase {
+  std::vector<std::string> args, classOptions;
+  const char *classes, *texts;
+};
+
+TEST(ChannelCli, StandardParabolaBesideTheSizing) {
+  const std::vector<std::string> DB = {"--stability-class", "D", "--capacity-class", "B"};
+  const StandardCase cases[] = {
+      // Without the options, both classes are the page's.
+      {Channel("112", "8", "3", "D"), {}, R"("stabilityClass": "D", "capacityClass": "D")",
+       R"("texts": {"T": "15", "D": "1.9"})"},
+      {Channel("112", "8", "3", "D"), {"--capacity-class", "C"},
+       R"("stabilityClass": "D", "capacityClass": "C")", R"("texts": {"T": "15", "D": "2.0"})"},
+      {Channel("112", "8", "3", "D"), DB, R"("stabilityClass": "D", "capacityClass": "B")",
+       R"("texts": {"T": "16", "D": "2.3"})"},
+      {Channel("112", "5", "3", "D"), DB, R"("stabilityClass": "D", "capacityClass": "B")",
+       R"("texts": {"T": "43", "D": "1.7"})"},
+      // The page's class B is the sizing's; the standard parabola takes both options.
+      {Channel("112", "8", "3", "B"), DB, R"("stabilityClass": "D", "capacityClass": "B")",
+       R"("texts": {"T": "16", "D": "2.3"})"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), c.classOptions.begin(), c.classOptions.end());
+    auto r = Invoke(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string standard = StandardParabolaOf(r.out);
+    EXPECT_NE(standard.find(c.classes), std::string::npos) << r.out;
+    EXPECT_NE(standard.find(c.texts), std::string::npos) << r.out;
+  }
+
+  auto r = Invoke([] {
+    auto args = Channel("112", "8", "3", "D");
+    args.insert(args.end(), {"--capacity-class", "B"});
+    return args;
+  }());
+  const std::string standard = StandardParabolaOf(r.out);
+  const std::string stability = standard.substr(standard.find("\"stability\": {"));
+  const std::string capacity = standard.substr(standard.find("\"capacity\": {"));
+  EXPECT_NEAR(NumberAfter(stability, "R"), 1.0122, 5e-5) << standard;
+  EXPECT_NEAR(NumberAfter(stability, "t"), 13.34, 5e-3) << standard;
+  EXPECT_NEAR(NumberAfter(stability, "d"), 1.575, 5e-4) << standard;
+  EXPECT_NEAR(NumberAfter(capacity, "d"), 1.998, 5e-4) << standard;
+  EXPECT_NEAR(NumberAfter(capacity, "velocity"), 5.598, 5e-4) << standard;
+  EXPECT_NEAR(NumberAfter(standard, "sideSlope"), 1.753, 5e-4) << standard;
+  EXPECT_NE(standard.find("\"notes\": [\"The side slope at the top edge, 1.8 to 1, is steeper than "
+                          "2 to 1: too steep to mow or cross.\"]}}\n"),
+            std::string::npos)
+      << standard;
+
+  // No parabola has the area Q/V and the radius: the object says why.
+  auto tiny = Invoke(Channel("1", "8", "3", "D"));
+  EXPECT_EQ(tiny.status, 0);
+  EXPECT_EQ(StandardParabolaOf(tiny.out),
+            "\"standardParabola\": {\"stabilityClass\": \"D\", \"capacityClass\": \"D\", "
+            "\"none\": \"No parabola has the flow area Q/V and the hydraulic radius at which the "
+            "stability class flows at the permissible velocity: the flow is too small for that "
+            "velocity with that class.\"}}\n");
+}
+
+TEST(ChannelCli, ClassOptionsTakeALetterAToE) {
+  for (const char* bad : {"d", "F", "", "DD"}) {
+    for (const char* option : {"--stability-class", "--capacity-class"}) {
+      auto args = Channel("112", "8", "3", "D");
+      args.insert(args.end(), {option, bad});
+      auto r = Invoke(args);
+      EXPECT_EQ(r.status, 2) << option << " \"" << bad << '"';
+      EXPECT_EQ(r.out, "");
+      EXPECT_NE(r.err.find("needs a class from A to E"), std::string::npos) << r.err;
+    }
+  }
+  auto help = Invoke({"channel", "--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("--stability-class retardance class A to E"), std::string::npos) << help.out;
+  EXPECT_NE(help.out.find("(default: --retardance)"), std::string::npos) << help.out;
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace waterway::cli {
 namespace {
@@ -60,6 +63,63 @@ TEST(Cli, HelpListsTheCommands) {
   auto r = Invoke({"--help"});
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.out.find("peak-flow --slope T"), std::string::npos);
+}
+
+std::vector<std::string> DefaultWatershed(std::vector<std::string> more = {}) {
+  std::vector<std::string> args = {"peak-flow",     "--slope",       "3",  "--area",
+                                   "100",           "--curve-number", "72", "--flow-length",
+                                   "6500",          "--rainfall",    "4.4"};
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+// The number after "key": from the "tr55" object on.
+double Tr55Number(const std::string& out, const std::string& key) {
+  const auto at = out.find("\"" + key + "\": ", out.find("\"tr55\": {"));
+  return at == std::string::npos ? std::nan("") : std::stod(out.substr(at + key.size() + 4));
+}
+
+TEST(Cli, PeakFlowCarriesTheTr55PeakBesideIt) {
+  auto r = Invoke(DefaultWatershed());
+  EXPECT_EQ(r.status, 0);
+  // The program's own figures stay as they are, and come first.
+  EXPECT_NE(r.out.find("\"peakFlowText\": \"112\", \"tr55\": {\"runoff\": "), std::string::npos)
+      << r.out;
+  EXPECT_NEAR(Tr55Number(r.out, "runoff"), 1.7468, 5e-5) << r.out;
+  EXPECT_NEAR(Tr55Number(r.out, "iaOverP"), 0.17677, 5e-6) << r.out;
+  EXPECT_NEAR(Tr55Number(r.out, "unitPeak"), 231.54, 5e-3) << r.out;
+  EXPECT_NEAR(Tr55Number(r.out, "peak"), 63.196, 5e-4) << r.out;
+  EXPECT_NE(r.out.find("\"notes\": []}}\n"), std::string::npos) << r.out;
+
+  auto ponds = Invoke(DefaultWatershed({"--pond-percent", "1"}));
+  EXPECT_EQ(ponds.status, 0);
+  EXPECT_NEAR(Tr55Number(ponds.out, "peak"), 0.87 * 63.196, 5e-4) << ponds.out;
+
+  // A Tc of 3 minutes is below the table: held to 0.1 h, with a note.
+  auto quick = Invoke(DefaultWatershed({"--tc", "0.05"}));
+  EXPECT_EQ(quick.status, 0);
+  EXPECT_NE(quick.out.find("\"notes\": [\"Tc 0.05 h lies outside 0.1 to 10 h, the range of the "
+                           "unit peak discharge; 0.1 h is used.\"]"),
+            std::string::npos)
+      << quick.out;
+
+  // Only beside a peak that was computed.
+  auto noPeak = Invoke({"peak-flow", "--slope", "3", "--area", "100", "--curve-number", "72",
+                        "--flow-length", "0", "--rainfall", "4.4", "--pond-percent", "2"});
+  EXPECT_EQ(noPeak.status, 1);
+  EXPECT_EQ(noPeak.out.find("tr55"), std::string::npos) << noPeak.out;
+}
+
+TEST(Cli, PondPercentIsANumberFrom0To100) {
+  for (const char* bad : {"-1", "101", "x", "", "5 %"}) {
+    auto r = Invoke(DefaultWatershed({"--pond-percent", bad}));
+    EXPECT_EQ(r.status, 2) << '"' << bad << '"';
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("--pond-percent needs a number from 0 to 100"), std::string::npos);
+  }
+  auto help = Invoke({"peak-flow", "--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("--pond-percent    ponds and swamps"), std::string::npos) << help.out;
 }
 
 TEST(Json, EscapesTextsAndWritesFloatsExactly) {

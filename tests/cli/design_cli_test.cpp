@@ -54,7 +54,7 @@ TEST(DesignCli, ABatchWritesOneRowPerDesignAndKeepsGoingPastBadRows) {
   EXPECT_NE(rows[3].find(",1.5,"), std::string::npos) << rows[3];
   EXPECT_NE(rows[4].find("input,,\"the row has 2 cells, the header 5\""), std::string::npos) << rows[4];
   // A cell that names no entry fails its row and computes nothing from the rest.
-  EXPECT_EQ(rows[5], "5," + std::string(25, ',') + "input,cboCover(0),\"cboCover(0): \"\"x\"\" is no entry of the list\"");
+  EXPECT_EQ(rows[5], "5," + std::string(32, ',') + "input,cboCover(0),\"cboCover(0): \"\"x\"\" is no entry of the list\"");
   EXPECT_EQ(Invoke({"design", "--batch", batch, "--output", batch}).status, 2);
 }
 
@@ -95,4 +95,45 @@ TEST(DesignCli, FieldsAndHelpSpeakToPeople) {
     EXPECT_NE(o.out.find("options:\n  --"), std::string::npos) << command;
     EXPECT_NE(o.out.find("3 an\nunexpected failure"), std::string::npos) << command;
   }
+}
+
+// "1\u200b00" once showed 100 acres and computed 1.
+TEST(Cli, FieldTextsDropInvisibleCharacters) {
+  Output o = Invoke({"peak-flow", "--slope", "3", "--area", "1\u200b00", "--curve-number", "72", "--flow-length",
+                     "6500", "--rainfall", "4.4"});
+  EXPECT_EQ(o.status, 0);
+  EXPECT_NE(o.out.find("\"peakFlowText\": \"112\""), std::string::npos) << o.out;
+}
+
+TEST(DesignCli, TheStandardDesignStandsBesideTheWizards) {
+  TempDir dir;
+  struct Row {
+    const char* design;
+    const char* expected;
+  };
+  for (const Row& row : {
+           Row{"{}", R"j("stabilityClass": "D", "capacityClass": "B", "classesFromCover": true)j"},
+           Row{"{}", R"j("texts": {"T": "8", "D": "2.7"})j"},
+           Row{R"j({"capacityClass": "C"})j", R"j("texts": {"T": "7", "D": "2.3"})j"},
+           Row{R"j({"capacityClass": "D"})j", R"j("texts": {"T": "7", "D": "2.2"})j"},
+           // A taller grass shrinks the wizard's channel; the standard one keeps both conditions.
+           Row{R"j({"cboTmpRet": {"index": 1, "text": ""}})j", R"j("txtResults(2)": "13", "txtResults(3)": "0.6")j"},
+           Row{R"j({"cboTmpRet": {"index": 1, "text": ""}})j", R"j("texts": {"T": "8", "D": "2.7"})j"},
+       }) {
+    const Output o = Invoke({"design", "--input", dir.write("d.json", row.design)});
+    EXPECT_EQ(o.status, 0) << o.out;
+    EXPECT_NE(o.out.find(row.expected), std::string::npos) << row.design << " " << row.expected << "\n" << o.out;
+  }
+  EXPECT_NE(Invoke({"design", "--input", dir.write("d.json", "{}")}).out.find("\"peak\": 63.19"), std::string::npos);
+  const Output bad = Invoke({"design", "--input", dir.write("bad.json", R"j({"stabilityClass": "F"})j")});
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.out.find("\"field\": \"stabilityClass\""), std::string::npos) << bad.out;
+
+  const std::string batch = dir.write("in.csv", "capacityClass,pondPercent\nC,0\nD,1\n,x\n");
+  const Output o = Invoke({"design", "--batch", batch, "--output", (dir.path / "out.csv").string()});
+  EXPECT_EQ(o.status, 1);
+  const std::string out = dir.read("out.csv");
+  EXPECT_NE(out.find(",D,C,7,2.3,"), std::string::npos) << out;
+  EXPECT_NE(out.find(",D,D,"), std::string::npos) << out;
+  EXPECT_NE(out.find("input,pondPercent,\"\"\"x\"\" is not a number for pondPercent\""), std::string::npos) << out;
 }

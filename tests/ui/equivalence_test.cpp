@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 #include <random>
@@ -17,6 +18,7 @@
 #include "curve_number_page.h"
 #include "design/controls.h"
 #include "design/design_run.h"
+#include "design_capture.h"
 #include "design_session.h"
 #include "frm_wizard_gw.h"
 #include "peak_flow_page.h"
@@ -268,6 +270,29 @@ class EquivalenceTest : public QObject {
     missing.record.Soil = SoilPick{"tvwSoilSeries", "nothing", "Nothing", "1", "B", "0.3"};
     cases.push_back(missing);
     for (const Case& c : cases) QVERIFY2(same(c.name, c.record), c.name);
+  }
+
+  // A reopened design once lost its map pixel and dropped a soil the database
+  // lacks without a word.
+  void aReopenedDesignKeepsItsPixelAndNamesWhatItCannotApply() {
+    DesignRecord saved;
+    saved.MapPixel = MapPixel{137, 390};
+    saved.Soil = SoilPick{"tvwSoilSeries", "no such key", "Nothing", "1", "B", "0.3"};
+    QTemporaryDir dir;
+    QFile file(dir.filePath("d.waterway.json"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(WriteDesignJson(saved)));
+    file.close();
+    Wizard& w = *w_;
+    w.window->session().restart();
+    w.dialogs.messages.clear();
+    QVERIFY(OpenDesign(*w.window, w.dialogs, file.fileName()));
+    const DesignRecord reopened = CaptureFields(*w.window);
+    QVERIFY(reopened.MapPixel == saved.MapPixel);
+    QCOMPARE(QString::fromStdString(reopened.Text("txtLocation")),
+             QString::fromStdString(RunDesign(saved, {}).Record.Text("txtLocation")));
+    QVERIFY(!w.dialogs.messages.empty());
+    QVERIFY(w.dialogs.messages.back().text.contains("The soil picked is not in the soil database."));
   }
 
   void randomDesigns() {

@@ -84,7 +84,7 @@ class ReportTest : public QObject {
     Finish(w);
     auto* line = w.window->resultsWindow()->findChild<QLabel*>("lblSectionCheck");
     QVERIFY(line && !line->isHidden());
-    QCOMPARE(line->text(), QString("Section check: carries at most 40 cfs at 8 ft/s, 36 % of the peak flow"));
+    QCOMPARE(line->text(), QString("Section check: does not carry the peak flow: 36 % (at most 40 cfs at 8 ft/s)"));
     QCOMPARE(line->palette().color(QPalette::WindowText), QColor(204, 0, 0));
   }
 
@@ -123,11 +123,34 @@ class ReportTest : public QObject {
     QVERIFY(again.dialogs.messages.empty());
     QCOMPARE(again.text("txtSG_CN(1)"), QString("81"));
     QCOMPARE(again.text("txtSG_CN(0)"), QString("B"));  // the soil was picked again, not typed
+    // A reopened design whose OKs both ran is ready: page 2, results, Finish.
+    QCOMPARE(ShownPage(again), 2);
+    QVERIFY(again.find<QWidget>("cmdButton(3)")->isEnabled());
+    QCOMPARE(again.text("txtResults(2)"), before.filter("txtResults(2)=").value(0).section('=', 1));
+    // Back follows the wizard's own rules: page 1 asks for its OK again.
+    again.click("cmdButton(1)");
+    QCOMPARE(ShownPage(again), 1);
+    QVERIFY(!again.find<QWidget>("cmdButton(2)")->isEnabled());
+    again.click("cmdCalculate");
+    again.click("cmdButton(2)");
     QVERIFY(!again.find<QWidget>("cmdButton(3)")->isEnabled());
-    again.goToPage(2);
     again.click("cmdOK");
     again.click("cmdButton(3)");
     QCOMPARE(FieldTexts(*again.window->resultsWindow()), before);
+  }
+
+  // A design whose peak flow failed opens on page 1, where it stopped.
+  void aDesignThatStoppedOpensWhereItStopped() {
+    QTemporaryDir dir;
+    QFile file(dir.filePath("stopped.waterway.json"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"j({"format": "waterway-design", "version": 1, "txtPFP(0)": "0"})j");
+    file.close();
+    Wizard w(WATERWAY_SAMPLE_DATABASE);
+    QVERIFY(OpenDesign(*w.window, w.dialogs, file.fileName()));
+    QCOMPARE(ShownPage(w), 1);
+    QVERIFY(!w.find<QWidget>("cmdButton(2)")->isEnabled());
+    QCOMPARE(w.dialogs.messages.size(), std::size_t(1));  // "Please chek your watershed data."
   }
 
   void unreadableDesignsKeepTheInitialValues_data() {

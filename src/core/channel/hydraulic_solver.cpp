@@ -1,8 +1,10 @@
 #include "channel/hydraulic_solver.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "app/numeric.h"
+#include "channel/retardance_classes.h"
 
 namespace waterway {
 namespace {
@@ -39,12 +41,9 @@ bool UsableBound(float bound) { return std::isfinite(bound) && bound > 0; }
 }  // namespace
 
 std::optional<float> RetardanceConstant(std::string_view retardanceClass) {
-  if (retardanceClass == "A") return -0.5f;
-  if (retardanceClass == "B") return 2.0f;
-  if (retardanceClass == "C") return 5.0f;
-  if (retardanceClass == "D") return 7.0f;
-  if (retardanceClass == "E") return 11.0f;
-  return std::nullopt;
+  const auto index = RetardanceCurveIndex(retardanceClass);
+  if (!index) return std::nullopt;
+  return kRetardanceCurves[static_cast<std::size_t>(*index)].Constant;
 }
 
 HydraulicInputsReading ReadHydraulicInputs(const HydraulicFields& fields) {

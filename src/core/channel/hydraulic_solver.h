@@ -19,8 +19,9 @@
 
 namespace waterway {
 
-// RetardanceConstant c of a class letter, compared exactly and case-sensitively:
-// "A" -0.5, "B" 2, "C" 5, "D" 7, "E" 11. No value for any other text.
+// RetardanceConstant c of a class letter (kRetardanceCurves), compared exactly
+// and case-sensitively: "A" -0.5, "B" 2, "C" 5, "D" 7, "E" 11. No value for any
+// other text.
 std::optional<float> RetardanceConstant(std::string_view retardanceClass);
 
 // The solver's inputs, read from the page and valid: all finite and > 0.

@@ -1,5 +1,9 @@
 #include "channel/retardance.h"
 
+#include <cstddef>
+
+#include "channel/retardance_classes.h"
+
 namespace waterway {
 
 std::span<const int> ConditionsOfCover(int coverPosition) {
@@ -20,6 +24,28 @@ SeedingMixtureChoice LookupSeedingMixture(int mixturePosition) {
     return {{}, {}, kPickOneOfListMessage};
   const SeedingMixture& m = SeedingMixtures[mixturePosition];
   return {m.Rate, m.RetardanceClass, std::nullopt};
+}
+
+std::optional<DesignClasses> DefaultDesignClasses(int coverPosition,
+                                                  std::string_view retardanceClass) {
+  const auto conditions = ConditionsOfCover(coverPosition);
+  if (conditions.empty()) {
+    const auto index = RetardanceCurveIndex(retardanceClass);
+    if (!index) return std::nullopt;
+    const auto letter = kRetardanceCurves[static_cast<std::size_t>(*index)].RetardanceClass;
+    return DesignClasses{letter, letter};
+  }
+  // The letters run from the most retardance (A) to the least (E).
+  auto classOf = [](int position) {
+    return VegetalConditions[static_cast<std::size_t>(position)].RetardanceClass;
+  };
+  DesignClasses classes{classOf(conditions.front()), classOf(conditions.front())};
+  for (int position : conditions) {
+    const std::string_view letter = classOf(position);
+    if (letter > classes.Stability) classes.Stability = letter;
+    if (letter < classes.Capacity) classes.Capacity = letter;
+  }
+  return classes;
 }
 
 }  // namespace waterway

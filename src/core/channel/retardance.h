@@ -105,4 +105,21 @@ struct SeedingMixtureChoice {
 // position outside the list means nothing is selected).
 SeedingMixtureChoice LookupSeedingMixture(int mixturePosition);
 
+// The retardance classes of the standard parabola: stable with the lining at
+// its least retardance, carrying the flow at its most.
+struct DesignClasses {
+  std::string_view Stability;  // "A" to "E"
+  std::string_view Capacity;   // "A" to "E"
+};
+
+// The classes a cover gives by default: of the conditions the cover offers,
+// the least retardance (latest letter) for stability and the most (earliest
+// letter) for capacity. coverPosition as in ConditionsOfCover (nothing picked
+// counts as "Bermuda grass"). A cover that offers no condition ("Grass
+// mixture", whose class comes from the seeding mixture) or a position outside
+// the list takes retardanceClass, the class the page holds, for both; none when
+// that is not "A" to "E".
+std::optional<DesignClasses> DefaultDesignClasses(int coverPosition,
+                                                  std::string_view retardanceClass);
+
 }  // namespace waterway

@@ -77,10 +77,13 @@ std::optional<SectionCheck> SectionCheckOf(const DesignRecord& record);
 
 // The line under the summary's fields.
 struct SectionCheckLine {
-  // "Section check: carries at most 40 cfs at 8 ft/s, 36 % of the peak flow".
-  // Capacity and percentage are cut to whole numbers, not rounded up: the
-  // section carries no more, and a percentage below 100 goes with BelowPeakFlow.
+  // "Section check: does not carry the peak flow: 36 % (at most 40 cfs at 8
+  // ft/s)", or "Section check: carries the peak flow (at most 867 cfs at 8
+  // ft/s, 144 %)". Capacity and percentage are cut to whole numbers, not
+  // rounded up: the section carries no more, and a percentage below 100 goes
+  // with BelowPeakFlow.
   std::string Text;
+  std::string Verdict;  // "does not carry the peak flow: 36 %" or "carries the peak flow"
   bool BelowPeakFlow = false;  // CapacityRatio < 1: shown in red
 };
 SectionCheckLine SummarizeSectionCheck(const SectionCheck& check);

@@ -3,24 +3,12 @@
 #include <cmath>
 
 #include "app/numeric.h"
-#include "channel/hydraulic_solver.h"
 
 namespace waterway {
 namespace {
 
 bool IsClassIndex(std::int16_t classIndex) {
   return classIndex >= 0 && classIndex < static_cast<std::int16_t>(kRetardanceCurves.size());
-}
-
-std::array<double, kRetardanceCurves.size()> ComputeCurveOffsets() {
-  std::array<double, kRetardanceCurves.size()> offsets{};
-  for (std::size_t i = 0; i < offsets.size(); ++i) {
-    // c stays a float promoted to double, as in the residual; rounding C to a
-    // float would move n in the last bit for many samples.
-    const double c = *RetardanceConstant(kRetardanceCurves[i].RetardanceClass);
-    offsets[i] = 2.3 * c + 2.1;
-  }
-  return offsets;
 }
 
 }  // namespace
@@ -32,17 +20,6 @@ const VRChartRange& ChartRange() {
       static_cast<float>(Log10(0.1)), static_cast<float>(Log10(20.0)),
       static_cast<float>(Log10(0.02)), static_cast<float>(Log10(0.5))};
   return range;
-}
-
-std::optional<std::int16_t> RetardanceCurveIndex(std::string_view letter) {
-  for (std::size_t i = 0; i < kRetardanceCurves.size(); ++i)
-    if (kRetardanceCurves[i].RetardanceClass == letter) return static_cast<std::int16_t>(i);
-  return std::nullopt;
-}
-
-double CurveOffset(std::int16_t classIndex) {
-  static const auto offsets = ComputeCurveOffsets();
-  return offsets.at(static_cast<std::size_t>(classIndex));
 }
 
 float CurveSampleVR(int u) { return static_cast<float>(u * 0.1 + 0.1); }

@@ -1,7 +1,8 @@
 #pragma once
 // The log-log chart of Manning's n against VR (ft²/s) on the chart picture:
 // grid, axis numbers, frame and one curve per retardance class through the
-// n-VR relation the hydraulic solver assumes, 1/n = 6 ln(VR) + C.
+// n-VR relation the hydraulic solver assumes, 1/n = 6 ln(VR) + C (the classes
+// and their curve starts are in channel/retardance_classes.h).
 //
 // Coordinates are x = log10(VR), y = log10(n), from VR 0.1 to 20 and n 0.02 to
 // 0.5. Drawn once into the picture's persistent image.
@@ -14,6 +15,7 @@
 
 #include "app/canvas.h"
 #include "design/design_record.h"
+#include "channel/retardance_classes.h"
 
 namespace waterway {
 
@@ -28,28 +30,6 @@ struct VRChartRange {
   float XMin, XMax, YMin, YMax;
 };
 const VRChartRange& ChartRange();
-
-// One curve per class index 0..4: the class letter and the lowest VR drawn.
-struct RetardanceCurve {
-  std::string_view RetardanceClass;
-  float CurveStartVR;  // ft²/s
-};
-inline constexpr std::array<RetardanceCurve, 5> kRetardanceCurves = {{
-    {"A", 2.0f},
-    {"B", 0.8f},
-    {"C", 0.3f},
-    {"D", 0.1f},
-    {"E", 0.1f},
-}};
-
-// The index 0..4 of a class letter's curve, compared exactly and case-sensitively;
-// none for any other text.
-std::optional<std::int16_t> RetardanceCurveIndex(std::string_view letter);
-
-// C = 2.3 c + 2.1 in double from the class's float RetardanceConstant c, the
-// term the solver's velocity residual uses: 0.95, 6.7, 13.6, 18.2, 27.4.
-// classIndex 0..4.
-double CurveOffset(std::int16_t classIndex);
 
 // The VR samples every curve is drawn at: u × 0.1 + 0.1 for u = 0..199, rounded
 // to a float (0.1, 0.2, ..., 20.0); they hit 0.3f and 0.8f exactly.

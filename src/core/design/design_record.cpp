@@ -1,6 +1,9 @@
 #include "design/design_record.h"
 
+#include <array>
 #include <cmath>
+#include <type_traits>
+#include <unordered_map>
 
 #include "app/json_reader.h"
 #include "app/numeric.h"
@@ -45,6 +48,18 @@ void DesignRecord::Set(std::string_view name, FieldValue value) {
 }
 
 namespace {
+
+// The project block's keys and entries, in the order they are written.
+template <class Info>
+auto ProjectMembers(Info& p) {
+  using Text = std::conditional_t<std::is_const_v<Info>, const std::string, std::string>;
+  return std::array<std::pair<std::string_view, Text*>, 6>{{{"project", &p.Project},
+                                                            {"client", &p.Client},
+                                                            {"location", &p.Location},
+                                                            {"designedBy", &p.DesignedBy},
+                                                            {"checkedBy", &p.CheckedBy},
+                                                            {"date", &p.Date}}};
+}
 
 void Member(std::string& out, std::string_view name, const std::string& value, bool& first) {
   out += first ? "\n  " : ",\n  ";
@@ -92,6 +107,12 @@ std::string WriteDesignJson(const DesignRecord& record) {
            first);
   if (record.HydraulicRadius && std::isfinite(*record.HydraulicRadius))
     Member(out, "hydraulicRadius", RoundTripText(*record.HydraulicRadius), first);
+  if (record.StabilityClass) Member(out, "stabilityClass", Quoted(*record.StabilityClass), first);
+  if (record.CapacityClass) Member(out, "capacityClass", Quoted(*record.CapacityClass), first);
+  if (record.PondPercent && std::isfinite(*record.PondPercent))
+    Member(out, "pondPercent", RoundTripText(*record.PondPercent), first);
+  for (const auto& [key, text] : ProjectMembers(record.Project))
+    if (!text->empty()) Member(out, key, Quoted(*text), first);
   out += "\n}\n";
   return out;
 }
@@ -154,17 +175,24 @@ DesignReading ReadDesignJson(std::string_view text, bool requireFormat) {
     }
   }
   DesignRecord record;
+  // A name given twice keeps its first place and its last value, in one pass.
+  std::unordered_map<std::string_view, std::size_t> placed;
+  auto set = [&](const std::string& name, FieldValue v) {
+    const auto [it, fresh] = placed.emplace(name, record.Fields.size());
+    if (fresh) record.Fields.push_back({name, std::move(v)});
+    else record.Fields[it->second].Value = std::move(v);
+  };
   for (const auto& [name, value] : *doc.AsObject()) {
     if (!IsControlName(name)) continue;
-    if (const std::string* s = value.AsString()) record.Set(name, *s);
-    else if (const bool* b = value.AsBool()) record.Set(name, *b);
+    if (const std::string* s = value.AsString()) set(name, *s);
+    else if (const bool* b = value.AsBool()) set(name, *b);
     else if (const double* n = value.AsNumber()) {
-      if (*n == std::floor(*n) && *n >= -1 && *n <= 1e6) record.Set(name, ListChoice{static_cast<int>(*n), ""});
+      if (*n == std::floor(*n) && *n >= -1 && *n <= 1e6) set(name, ListChoice{static_cast<int>(*n), ""});
     } else if (value.AsObject()) {
       const JsonValue* index = value.Member("index");
       const double* n = index ? index->AsNumber() : nullptr;
       if (n && *n == std::floor(*n) && *n >= -1 && *n <= 1e6)
-        record.Set(name, ListChoice{static_cast<int>(*n), StringMember(value, "text")});
+        set(name, ListChoice{static_cast<int>(*n), StringMember(value, "text")});
     }
   }
   if (const JsonValue* soil = doc.Member("soil"); soil && soil->AsObject()) {
@@ -178,6 +206,11 @@ DesignReading ReadDesignJson(std::string_view text, bool requireFormat) {
   }
   if (const JsonValue* radius = doc.Member("hydraulicRadius"); radius && radius->AsNumber())
     if (auto stored = StoreSingle(*radius->AsNumber())) record.HydraulicRadius = *stored;
+  for (const char* key : {"stabilityClass", "capacityClass"})
+    if (const JsonValue* v = doc.Member(key); v && v->AsString())
+      (std::string_view(key) == "stabilityClass" ? record.StabilityClass : record.CapacityClass) = *v->AsString();
+  if (const JsonValue* v = doc.Member("pondPercent"); v && v->AsNumber()) record.PondPercent = *v->AsNumber();
+  for (const auto& [key, text] : ProjectMembers(record.Project)) *text = StringMember(doc, key);
   r.Record = std::move(record);
   return r;
 }

@@ -47,11 +47,24 @@ struct SoilPick {
   friend bool operator==(const SoilPick&, const SoilPick&) = default;
 };
 
+// Who and where: the project block of the report, entered in the summary.
+// Every entry is optional; saved under the keys project, client, location,
+// designedBy, checkedBy and date.
+struct ProjectInfo {
+  std::string Project, Client, Location, DesignedBy, CheckedBy, Date;
+  friend bool operator==(const ProjectInfo&, const ProjectInfo&) = default;
+};
+
 struct DesignRecord {
   std::vector<DesignField> Fields;  // in page order
   std::optional<SoilPick> Soil;
   std::optional<waterway::MapPixel> MapPixel;  // of the click that picked the county
   std::optional<float> HydraulicRadius;  // R (ft) of the last OK that solved
+  // The standard design's choices: the retardance classes for stability and
+  // for capacity (none: from the cover), ponds and swamps (percent of the area).
+  std::optional<std::string> StabilityClass, CapacityClass;
+  std::optional<double> PondPercent;
+  ProjectInfo Project;
 
   // The field of that name, or none.
   const FieldValue* Find(std::string_view name) const;

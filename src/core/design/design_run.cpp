@@ -1,6 +1,9 @@
 #include "design/design_run.h"
 
 #include <algorithm>
+#include <tuple>
+
+#include "channel/retardance_classes.h"
 
 #include "soils/soil_tree.h"
 
@@ -18,7 +21,10 @@ constexpr int kLandUseOfList[] = {0, 1, 3};
 class Replay {
  public:
   Replay(DesignState& s, const DesignRecord& input, const ReplayContext& context)
-      : s_(s), input_(input), context_(context) {}
+      : s_(s), input_(input), context_(context), recorded_(ControlCount(), nullptr) {
+    for (const DesignField& f : input.Fields)
+      if (const auto i = ControlIndex(f.Name)) recorded_[*i] = &f.Value;
+  }
 
   ReplayOutcome Run();
 
@@ -32,15 +38,16 @@ class Replay {
     Error("input", std::string(name), std::string(name) + " cannot be set: " + std::string(why));
     return true;
   }
+  static bool Fits(const Control& c, const FieldValue& v) {
+    return (c.Kind == ControlKind::Text && std::holds_alternative<std::string>(v)) ||
+           ((c.Kind == ControlKind::Option || c.Kind == ControlKind::Check) && std::holds_alternative<bool>(v)) ||
+           (c.Kind == ControlKind::List && std::holds_alternative<ListChoice>(v));
+  }
+  // The recorded value of a control, when the record holds one of its kind.
   const FieldValue* Recorded(std::string_view name) const {
-    const FieldValue* v = input_.Find(name);
-    const Control* c = FindControl(name);
-    if (!v || !c) return nullptr;
-    const bool fits = (c->Kind == ControlKind::Text && std::holds_alternative<std::string>(*v)) ||
-                      ((c->Kind == ControlKind::Option || c->Kind == ControlKind::Check) &&
-                       std::holds_alternative<bool>(*v)) ||
-                      (c->Kind == ControlKind::List && std::holds_alternative<ListChoice>(*v));
-    return fits ? v : nullptr;
+    const auto i = ControlIndex(name);
+    const FieldValue* v = i ? recorded_[*i] : nullptr;
+    return v && Fits(Controls()[*i], *v) ? v : nullptr;
   }
   void CheckNames();
   void PickSoil();
@@ -54,6 +61,7 @@ class Replay {
   std::optional<int> ListEntry(std::string_view name, const std::vector<std::string_view>& entries);
   std::optional<int> GroupChoice(std::string_view group);
   void NoteIgnored();
+  void StandardChoices();
 
   DesignState& s_;
   const DesignRecord& input_;
@@ -61,12 +69,14 @@ class Replay {
   std::unique_ptr<MapTools> ownMap_;
   std::optional<std::string> pickedGroup_;  // the hydrologic group of the soil selected in its tree
   ReplayOutcome out_;
+  std::vector<const FieldValue*> recorded_;  // by position in Controls()
 };
 
 void Replay::CheckNames() {
   for (const DesignField& f : input_.Fields) {
-    if (!FindControl(f.Name)) Error("input", f.Name, f.Name + " is not a field of the design");
-    else if (!Recorded(f.Name)) Error("input", f.Name, f.Name + " holds a value of the wrong kind");
+    const Control* c = FindControl(f.Name);
+    if (!c) Error("input", f.Name, f.Name + " is not a field of the design");
+    else if (!Fits(*c, f.Value)) Error("input", f.Name, f.Name + " holds a value of the wrong kind");
   }
 }
 
@@ -229,11 +239,29 @@ void Replay::Erodibility() {
 // Computed fields are not read from a record; a recorded value that differs
 // from what the rules gave is named, so that nothing is dropped unseen.
 void Replay::NoteIgnored() {
-  for (const DesignField& f : input_.Fields) {
-    const Control* c = FindControl(f.Name);
-    if (c && c->Role == ControlRole::Derived && Recorded(f.Name) && !(f.Value == s_[f.Name].Value))
-      out_.Ignored.push_back(f.Name);
+  const auto& table = Controls();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const FieldValue* v = recorded_[i];
+    if (table[i].Role == ControlRole::Derived && v && Fits(table[i], *v) && !(*v == s_.Controls[i].Value))
+      out_.Ignored.emplace_back(table[i].Name);
   }
+}
+
+// The standard design's classes and pond share, and the project block: not
+// fields of the pages, taken as they stand once they are valid.
+void Replay::StandardChoices() {
+  for (const auto& [key, given, kept] :
+       {std::tuple{"stabilityClass", &input_.StabilityClass, &s_.StabilityClass},
+        std::tuple{"capacityClass", &input_.CapacityClass, &s_.CapacityClass}}) {
+    if (!*given) continue;
+    if (RetardanceCurveIndex(**given)) *kept = *given;
+    else Error("input", key, std::string(key) + ": " + Quoted(**given) + " is no retardance class A to E");
+  }
+  if (input_.PondPercent) {
+    if (*input_.PondPercent >= 0 && *input_.PondPercent <= 100) s_.PondPercent = input_.PondPercent;
+    else Error("input", "pondPercent", "pondPercent: ponds and swamps must be 0 to 100 % of the area");
+  }
+  s_.Project = input_.Project;
 }
 
 ReplayOutcome Replay::Run() {
@@ -279,6 +307,7 @@ ReplayOutcome Replay::Run() {
     if (ok.Failure) out_.Failure = DesignStepFailure{"channel", "cmdOK", *ok.Failure};
     else out_.ChannelSized = true;
   }
+  StandardChoices();
   NoteIgnored();
   if (!out_.Errors.empty()) out_.Failure = out_.Errors.front();
   return std::move(out_);

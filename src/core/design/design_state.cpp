@@ -64,6 +64,10 @@ DesignRecord ToRecord(const DesignState& state) {
   r.Soil = state.Soil;
   r.MapPixel = state.MapPixel;
   r.HydraulicRadius = state.HydraulicRadius;
+  r.StabilityClass = state.StabilityClass;
+  r.CapacityClass = state.CapacityClass;
+  r.PondPercent = state.PondPercent;
+  r.Project = state.Project;
   return r;
 }
 

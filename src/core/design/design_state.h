@@ -33,6 +33,10 @@ struct DesignState {
   std::optional<SoilPick> Soil;   // the soil last double-clicked
   std::optional<waterway::MapPixel> MapPixel;  // of the click that named the county
   std::optional<float> HydraulicRadius;        // R (ft) of the last OK of page 2 that solved
+  // The standard design's choices and the project block, as the record holds them.
+  std::optional<std::string> StabilityClass, CapacityClass;
+  std::optional<double> PondPercent;
+  ProjectInfo Project;
 
   // By name; the name must be one of the table's.
   ControlState& operator[](std::string_view name);

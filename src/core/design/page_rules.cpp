@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/numeric.h"
+#include "app/utf8.h"
 #include "channel/channel_design.h"
 #include "channel/permissible_velocity.h"
 #include "channel/retardance.h"
@@ -176,6 +177,9 @@ Messages PressNext(DesignState& s) {
 
 Messages TypeText(DesignState& s, std::string_view name, std::string text) {
   Messages shown;
+  // Fields of a quantity drop invisible characters, which would end the
+  // number's reading unseen ("1\u200b00" would read as 1).
+  if (!FindControl(name)->Unit.empty()) text = WithoutFormatCharacters(text);
   s.SetText(name, std::move(text));
   if (name.starts_with("txtPFP(")) WatershedFieldsChanged(s);
   if (name == "txtChS") RefreshPermissibleVelocity(s, shown);

@@ -146,3 +146,54 @@ TEST(SeedingMixtures, MixtureRowsAreIndentedByFiveBlanks) {
 
 }  // namespace
 }  // namespace waterway
+
+namespace waterway {
+namespace {
+
+struct DefaultClassesCase {
+  const char* name;
+  int cover;
+  const char* pageClass;  // txtRetardance
+  const char* stability;
+  const char* capacity;
+};
+
+class DefaultClassesOfCovers : public testing::TestWithParam<DefaultClassesCase> {};
+
+TEST_P(DefaultClassesOfCovers, AreTheLeastAndMostRetardanceTheCoverOffers) {
+  const auto& c = GetParam();
+  const auto classes = DefaultDesignClasses(c.cover, c.pageClass);
+  ASSERT_TRUE(classes);
+  EXPECT_EQ(classes->Stability, c.stability);
+  EXPECT_EQ(classes->Capacity, c.capacity);
+}
+
+// The page's class matters only where the cover offers no condition.
+INSTANTIATE_TEST_SUITE_P(
+    AllCovers, DefaultClassesOfCovers,
+    testing::Values(DefaultClassesCase{"NothingPicked", -1, "A", "D", "B"},
+                    DefaultClassesCase{"Bermuda", 0, "A", "D", "B"},
+                    DefaultClassesCase{"BlueGrama", 1, "D", "B", "B"},
+                    DefaultClassesCase{"Buffalo", 2, "B", "D", "D"},
+                    DefaultClassesCase{"Bluegrass", 3, "B", "C", "C"},
+                    DefaultClassesCase{"SmoothBrome", 4, "D", "C", "B"},
+                    DefaultClassesCase{"TallFescue", 5, "D", "C", "B"},
+                    DefaultClassesCase{"Alfalfa", 6, "D", "B", "B"},
+                    DefaultClassesCase{"Crabgrass", 7, "D", "C", "C"},
+                    DefaultClassesCase{"Kudzu", 8, "D", "B", "B"},
+                    DefaultClassesCase{"Lespedeza", 9, "A", "D", "B"},
+                    DefaultClassesCase{"Lovegrass", 10, "D", "B", "B"},
+                    DefaultClassesCase{"MixtureA", 11, "A", "A", "A"},
+                    DefaultClassesCase{"MixtureC", 11, "C", "C", "C"},
+                    DefaultClassesCase{"OutsideTheList", 12, "E", "E", "E"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(DefaultDesignClasses, NoneWithoutConditionsOrAClass) {
+  for (const char* other : {"", "a", "F", "AB"}) {
+    EXPECT_FALSE(DefaultDesignClasses(11, other)) << '"' << other << '"';
+    EXPECT_TRUE(DefaultDesignClasses(0, other)) << '"' << other << '"';
+  }
+}
+
+}  // namespace
+}  // namespace waterway

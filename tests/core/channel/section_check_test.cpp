@@ -91,26 +91,26 @@ INSTANTIATE_TEST_SUITE_P(
         // t 13.82 and d 0.548 hold 5.05 ft² where continuity needs 14.
         WorkedCase{"Defaults", {}, 5.0504, 0.36400, 40.40, 0.361, 2.230, 11.26,
                    ConsistentCase{{"13", "1.6", "15", "1.9"}, 14.550, 1.8747},
-                   "Section check: carries at most 40 cfs at 8 ft/s, 36 % of the peak flow", true},
+                   "Section check: does not carry the peak flow: 36 % (at most 40 cfs at 8 ft/s)", true},
         // The depth limit makes the section deeper than the flow needs.
         WorkedCase{"Flow600", {"600"}, 108.48, 1.4615, kNotChecked, 1.446, 11.71, std::nullopt,
                    ConsistentCase{{"74", "1.5", "81", "1.8"}, 80.989, 1.8200},
-                   "Section check: carries at most 867 cfs at 8 ft/s, 144 % of the peak flow",
+                   "Section check: carries the peak flow (at most 867 cfs at 8 ft/s, 144 %)",
                    false},
         // A hair of a section: Manning's velocity at VR 0.1 is far below VR/Rs, and
         // Q/V is below 7.54 R², so no parabola has both.
         WorkedCase{"Flow1", {"1"}, 8.9182e-6, 7.2215e-5, kNotChecked, 0.0000713, std::nullopt,
                    std::nullopt, std::nullopt,
-                   "Section check: carries at most 0 cfs at 8 ft/s, 0 % of the peak flow", true},
+                   "Section check: does not carry the peak flow: 0 % (at most 0 cfs at 8 ft/s)", true},
         // Manning's VR lies beyond the chart's 20 ft²/s.
         WorkedCase{"Flow600Slope5", {"600", "8", "5"}, 145.81, 1.4646, kNotChecked, 1.944,
                    std::nullopt, std::nullopt,
                    ConsistentCase{{"99", "1.1", "112", "1.4"}, 111.83, 1.4315},
-                   "Section check: carries at most 1166 cfs at 8 ft/s, 194 % of the peak flow",
+                   "Section check: carries the peak flow (at most 1166 cfs at 8 ft/s, 194 %)",
                    false},
         WorkedCase{"ClassC", {"112", "4", "3", "C"}, 49.397, 1.2222, kNotChecked, 1.764, 8.062,
                    std::nullopt, ConsistentCase{{"40", "1.0", "46", "1.3"}, 45.576, 1.3454},
-                   "Section check: carries at most 197 cfs at 4 ft/s, 176 % of the peak flow",
+                   "Section check: carries the peak flow (at most 197 cfs at 4 ft/s, 176 %)",
                    false}),
     [](const auto& info) { return info.param.name; });
 
@@ -306,13 +306,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Rounded, these would read "100 %" in red.
         SummaryCase{"JustShort", 99.6, 0.996, 3.5f,
-                    "Section check: carries at most 99 cfs at 3.5 ft/s, 99 % of the peak flow",
+                    "Section check: does not carry the peak flow: 99 % (at most 99 cfs at 3.5 ft/s)",
                     true},
         SummaryCase{"Exactly", 112, 1, 8,
-                    "Section check: carries at most 112 cfs at 8 ft/s, 100 % of the peak flow",
+                    "Section check: carries the peak flow (at most 112 cfs at 8 ft/s, 100 %)",
                     false},
         SummaryCase{"Ample", 2000.9, 3.3348, 8,
-                    "Section check: carries at most 2000 cfs at 8 ft/s, 333 % of the peak flow",
+                    "Section check: carries the peak flow (at most 2000 cfs at 8 ft/s, 333 %)",
                     false}),
     [](const auto& info) { return info.param.name; });
 

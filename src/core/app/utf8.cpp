@@ -1,0 +1,76 @@
+#include "app/utf8.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace waterway {
+
+Utf8Character DecodeUtf8(std::string_view text, std::size_t at) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(at);
+  if (lead < 0x80) return {lead, 1, true};
+  std::size_t length = 0;
+  char32_t code = 0, lowest = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) length = 2, code = lead & 0x1F, lowest = 0x80;
+  else if (lead >= 0xE0 && lead <= 0xEF) length = 3, code = lead & 0x0F, lowest = 0x800;
+  else if (lead >= 0xF0 && lead <= 0xF4) length = 4, code = lead & 0x07, lowest = 0x10000;
+  else return {0xFFFD, 1, false};
+  std::size_t i = 1;
+  for (; i < length; ++i) {
+    if (at + i >= text.size() || (byte(at + i) & 0xC0) != 0x80) return {0xFFFD, i, false};
+    code = (code << 6) | (byte(at + i) & 0x3F);
+    // A second byte that can only start an overlong form, a surrogate or a
+    // code point beyond U+10FFFF ends the sequence there.
+    if (i == 1 && ((length == 3 && lead == 0xE0 && byte(at + 1) < 0xA0) ||
+                   (length == 3 && lead == 0xED && byte(at + 1) > 0x9F) ||
+                   (length == 4 && lead == 0xF0 && byte(at + 1) < 0x90) ||
+                   (length == 4 && lead == 0xF4 && byte(at + 1) > 0x8F)))
+      return {0xFFFD, 1, false};
+  }
+  if (code < lowest) return {0xFFFD, 1, false};
+  return {code, length, true};
+}
+
+void AppendUtf8(char32_t code, std::string& out) {
+  if (code < 0x80) {
+    out.push_back(static_cast<char>(code));
+  } else if (code < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+  } else if (code < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (code >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+  }
+}
+
+bool IsFormatCharacter(char32_t c) {
+  // The ranges of general category Cf in Unicode 15.
+  static constexpr std::array<std::pair<char32_t, char32_t>, 21> kRanges = {{
+      {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},
+      {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x202A, 0x202E},
+      {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
+      {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+      {0xE0020, 0xE007F},
+  }};
+  return std::any_of(kRanges.begin(), kRanges.end(), [c](const auto& r) { return c >= r.first && c <= r.second; });
+}
+
+std::string WithoutFormatCharacters(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const Utf8Character ch = DecodeUtf8(text, i);
+    if (!(ch.Valid && IsFormatCharacter(ch.Code))) out.append(text.substr(i, ch.Length));
+    i += ch.Length;
+  }
+  return out;
+}
+
+}  // namespace waterway
