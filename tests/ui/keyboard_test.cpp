@@ -192,7 +192,9 @@ class KeyboardTest : public QObject {
     }
     auto w = Active();
     QVERIFY(OpenDesign(*w->window, w->dialogs, file));
-    w->click("cmdButton(2)");
+    // To the peak flow page, whichever page the design opened on.
+    for (int i = 0; i < 2 && ShownPage(*w) != 1; ++i) w->click(ShownPage(*w) == 0 ? "cmdButton(2)" : "cmdButton(1)");
+    QCOMPARE(ShownPage(*w), 1);
     QCOMPARE(focusedName(), QString("txtPFP(0)"));
     QVERIFY(!w->find<QAbstractButton>("cmdButton(2)")->isEnabled());
     key(Qt::Key_N, Qt::AltModifier);
