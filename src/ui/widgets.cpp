@@ -90,10 +90,6 @@ class ReturnPresses : public QObject {
   QAbstractButton* button_;
 };
 
-}  // namespace
-
-namespace {
-
 class AltNeverTypes : public QObject {
  public:
   explicit AltNeverTypes(QWidget* window) : QObject(window), window_(window) {}
@@ -117,9 +113,14 @@ class AltNeverTypes : public QObject {
 }  // namespace
 
 void KeepAltFromTyping(QWidget* window) {
+#ifdef Q_OS_MACOS
+  // There Option is Alt, and Option with a letter is how accents are typed.
+  (void)window;
+#else
   // Seen before any control of the window: a filter on one control would miss
   // the controls made later and the focus proxies.
   QCoreApplication::instance()->installEventFilter(new AltNeverTypes(window));
+#endif
 }
 
 void PressOnReturn(std::initializer_list<QWidget*> fields, QAbstractButton* button) {
