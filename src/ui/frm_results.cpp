@@ -10,8 +10,10 @@
 #include <QPrinter>
 #include <QSaveFile>
 
+#include "control_tips.h"
 #include "design_report.h"
 #include "dialogs.h"
+#include "help_window.h"
 #include "pictures.h"
 #include "widgets.h"
 #include "app/numeric.h"
@@ -28,6 +30,8 @@ frmResults::frmResults(Dialogs& dialogs, QWidget* parent) : QWidget(parent), dia
   setWindowTitle("Design for a grassed waterway");
   setFixedSize(kWidth, kHeight);
   setStyleSheet(kBlueTextStyle);
+  KeepAltFromTyping(this);
+  AddHelpKey(this, [] { return HelpTopic::Summary; });
 
   auto* inputs = new QGroupBox(this);
   inputs->setGeometry(8, 8, 186, 200);
@@ -86,6 +90,7 @@ frmResults::frmResults(Dialogs& dialogs, QWidget* parent) : QWidget(parent), dia
     button->setGeometry(8 + 96 * i, kHeight - 33, 89, 25);
     connect(button, &QPushButton::clicked, this, buttons[i].click);
   }
+  SetControlTips(*this);
 }
 
 void frmResults::buildStandardDesign() {

@@ -7,11 +7,13 @@
 #include <QPushButton>
 
 #include "channel_page.h"
+#include "control_tips.h"
 #include "curve_number_page.h"
 #include "design_capture.h"
 #include "design_session.h"
 #include "dialogs.h"
 #include "frm_results.h"
+#include "help_window.h"
 #include "hydrology/isohyets.h"
 #include "peak_flow_page.h"
 #include "soils/database_path.h"
@@ -29,6 +31,12 @@ frmWizardGW::frmWizardGW(Dialogs& dialogs, QString sampleDatabase, QWidget* pare
   setFixedSize(kWidth, kHeight);
   setWindowTitle("Runoff Curve Number");
   setStyleSheet(kBlueTextStyle);
+  KeepAltFromTyping(this);
+  AddHelpKey(this, [this] {
+    const HelpTopic topics[] = {HelpTopic::CurveNumber, HelpTopic::PeakFlow, HelpTopic::Channel};
+    const int step = session_->state().CurrentStep;
+    return topics[step >= 0 && step < 3 ? step : 0];
+  });
 
   page0_ = new CurveNumberPage(this);
   page1_ = new PeakFlowPage(this, dialogs_);
@@ -55,6 +63,7 @@ frmWizardGW::frmWizardGW(Dialogs& dialogs, QString sampleDatabase, QWidget* pare
     chain.insert(chain.end(), order.begin(), order.end());
   chain.insert(chain.end(), cmdButton_.begin(), cmdButton_.end());
   SetTabOrder(chain);
+  SetControlTips(*this);
   fraStep_[0]->show();
   page0_->firstInput()->setFocus(Qt::TabFocusReason);
 }

@@ -4,12 +4,15 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QToolTip>
 #include <QFont>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -87,7 +90,38 @@ class ReturnPresses : public QObject {
   QAbstractButton* button_;
 };
 
+class AltNeverTypes : public QObject {
+ public:
+  explicit AltNeverTypes(QWidget* window) : QObject(window), window_(window) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* target = qobject_cast<QWidget*>(watched);
+    if (!target || target->window() != window_) return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const Qt::KeyboardModifiers m = key->modifiers();
+    if (!(m & Qt::AltModifier) || (m & (Qt::ControlModifier | Qt::MetaModifier))) return false;
+    const QString text = key->text();
+    return !text.isEmpty() && text.at(0).isPrint();
+  }
+
+ private:
+  QWidget* window_;
+};
+
 }  // namespace
+
+void KeepAltFromTyping(QWidget* window) {
+#ifdef Q_OS_MACOS
+  // There Option is Alt, and Option with a letter is how accents are typed.
+  (void)window;
+#else
+  // Seen before any control of the window: a filter on one control would miss
+  // the controls made later and the focus proxies.
+  QCoreApplication::instance()->installEventFilter(new AltNeverTypes(window));
+#endif
+}
 
 void PressOnReturn(std::initializer_list<QWidget*> fields, QAbstractButton* button) {
   auto* filter = new ReturnPresses(button);
@@ -196,11 +230,24 @@ ListCombo::ListCombo(QWidget* parent, const QString& name, const QRect& geometry
   setCurrentIndex(-1);
   setEditText(text);
   lineEdit()->setCursorPosition(0);
-  // A text longer than the list is wide shows whole as its tooltip.
-  connect(this, &QComboBox::currentTextChanged, this, [this](const QString& shown) {
-    const bool fits = fontMetrics().horizontalAdvance(shown) <= lineEdit()->contentsRect().width() - 4;
-    setToolTip(fits ? QString() : shown);
-  });
+}
+
+bool ListCombo::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QComboBox::event(event);
+  // A text longer than the list is wide shows whole in the tooltip, under
+  // what the list means.
+  const QString shown = currentText();
+  const bool fits = fontMetrics().horizontalAdvance(shown) <= lineEdit()->contentsRect().width() - 4;
+  QStringList lines;
+  if (!toolTip().isEmpty()) lines << toolTip();
+  if (!fits) lines << shown;
+  if (lines.isEmpty()) {
+    QToolTip::hideText();
+    event->ignore();
+  } else {
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), lines.join('\n'), this);
+  }
+  return true;
 }
 
 void ListCombo::setShownText(const QString& text) {
@@ -218,7 +265,18 @@ void ListCombo::selectIndex(int index) {
 
 bool ListCombo::eventFilter(QObject* watched, QEvent* event) {
   if (watched == lineEdit() && event->type() == QEvent::MouseButtonPress && isEnabled()) {
-    showPopup();
+    // A press on the text opens the list as a press on the arrow does. The
+    // combo box's own handling of that press also keeps the release that
+    // follows from closing the list again, which opening it directly does not.
+    const auto* press = static_cast<QMouseEvent*>(event);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QPoint arrow =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this).center();
+    QMouseEvent onArrow(QEvent::MouseButtonPress, arrow, mapToGlobal(arrow), press->button(),
+                        press->buttons(), press->modifiers(), press->pointingDevice());
+    mousePressEvent(&onArrow);
+    if (!view()->isVisible() && press->button() == Qt::LeftButton) showPopup();
     return true;
   }
   return QComboBox::eventFilter(watched, event);

@@ -21,9 +21,12 @@ class QPushButton;
 
 namespace waterway::ui {
 
-// Field texts and captions are blue, in the small font of dialog windows.
+// Field texts and captions are blue, in the small font of dialog windows. Only
+// enabled ones: a disabled control keeps the platform's disabled text colour,
+// so that it looks as dead as it is.
 inline constexpr const char* kBlueTextStyle =
-    "QLabel, QGroupBox, QRadioButton, QCheckBox, QLineEdit, QComboBox, QTabBar { color: rgb(0, 0, 255); }"
+    "QLabel:enabled, QGroupBox:enabled, QRadioButton:enabled, QCheckBox:enabled, QLineEdit:enabled,"
+    " QComboBox:enabled, QTabBar:enabled { color: rgb(0, 0, 255); }"
     "QWidget { font-size: 11px; }";
 
 // The core's UTF-8 texts as Qt texts.
@@ -63,6 +66,13 @@ void SetCaption(QLabel* label, QWidget* field);
 // enabled; otherwise the key does nothing there.
 void PressOnReturn(std::initializer_list<QWidget*> fields, QAbstractButton* button);
 
+// Alt with a key that types a character is a command, never typing. Qt hands
+// such a key that no enabled access key took (the button is disabled, or the
+// letter is no access key) to the focused control as an ordinary key, and a
+// text box types its letter, a tree or a list searches for it; in the window
+// it now does nothing. AltGr (Ctrl+Alt on some systems) still types.
+void KeepAltFromTyping(QWidget* window);
+
 // A window's Tab order: each widget follows the one before it.
 void SetTabOrder(const std::vector<QWidget*>& chain);
 
@@ -96,6 +106,7 @@ class ListCombo : public QComboBox {
   void showPopup() override;
 
  protected:
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Return and Enter neither pick an item nor change the shown text; a page
   // may give them a meaning of its own.

@@ -3,12 +3,14 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 
+#include "design_capture.h"
 #include "frm_results.h"
 #include "picture_box.h"
 #include "test_support.h"
@@ -137,6 +139,71 @@ class KeyboardTest : public QObject {
     QVERIFY(w->find<QRadioButton>("optSoils(0)")->isChecked());
     QVERIFY(!w->find<QRadioButton>("optSoils(0)")->isEnabled());
     QCOMPARE(ShownPage(*w), 0);
+  }
+
+  // Alt with a letter that no enabled button takes does nothing: with Next or
+  // Finish disabled, Alt+N and Alt+F typed their letter into the focused field
+  // (or searched the focused tree for it).
+  void altLettersNeverType_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<char>("letter");
+    QTest::newRow("Alt+F in the soil tree") << 0 << "tvwSoilSeries" << 'f';
+    QTest::newRow("Alt+F in the curve number") << 0 << "txtSG_CN(1)" << 'f';
+    QTest::newRow("Alt+N in the slope, Next disabled") << 1 << "txtPFP(0)" << 'n';
+    QTest::newRow("Alt+F in the slope") << 1 << "txtPFP(0)" << 'f';
+    QTest::newRow("Alt+X, no access key") << 1 << "txtPFP(1)" << 'x';
+    QTest::newRow("Alt+N in the channel slope") << 2 << "txtChS" << 'n';
+    QTest::newRow("Alt+F in the channel slope, Finish disabled") << 2 << "txtChS" << 'f';
+    QTest::newRow("Alt+F in the cover list") << 2 << "cboCover(0)" << 'f';
+  }
+  void altLettersNeverType() {
+    QFETCH(int, page);
+    QFETCH(QString, control);
+    QFETCH(char, letter);
+    auto w = Active();
+    w->goToPage(page);
+    if (page == 1) w->click("cmdReset"), w->type("txtPFP(0)", "3");  // Next stays disabled
+    QVERIFY(tabTo(control));
+    auto* tree = w->find<QTreeView>("tvwSoilSeries");
+    const QModelIndex node = tree->currentIndex();
+    const QStringList before = FieldTexts(*w->window);
+    const QString shown = w->find<QComboBox>("cboCover(0)")->currentText();
+    QTest::keyClick(focused(), letter, Qt::AltModifier);
+    QTest::qWait(50);  // an access key would click as it is let go
+    QCOMPARE(ShownPage(*w), page);
+    QCOMPARE(focusedName(), control);
+    QCOMPARE(FieldTexts(*w->window), before);
+    QCOMPARE(tree->currentIndex(), node);
+    QCOMPARE(w->find<QComboBox>("cboCover(0)")->currentText(), shown);
+    QVERIFY(w->dialogs.messages.empty());
+  }
+
+  // The same after start-up on a saved design, where it was first seen; AltGr
+  // (Ctrl+Alt) still types.
+  void altLettersNeverTypeOnASavedDesign() {
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/d.waterway.json";
+    {
+      auto first = Active();
+      QFile f(file);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(QByteArray::fromStdString(waterway::WriteDesignJson(CaptureFields(*first->window))));
+    }
+    auto w = Active();
+    QVERIFY(OpenDesign(*w->window, w->dialogs, file));
+    // To the peak flow page, whichever page the design opened on.
+    for (int i = 0; i < 2 && ShownPage(*w) != 1; ++i) w->click(ShownPage(*w) == 0 ? "cmdButton(2)" : "cmdButton(1)");
+    QCOMPARE(ShownPage(*w), 1);
+    QCOMPARE(focusedName(), QString("txtPFP(0)"));
+    QVERIFY(!w->find<QAbstractButton>("cmdButton(2)")->isEnabled());
+    key(Qt::Key_N, Qt::AltModifier);
+    key(Qt::Key_F, Qt::AltModifier);
+    QTest::qWait(50);
+    QCOMPARE(ShownPage(*w), 1);
+    QCOMPARE(w->text("txtPFP(0)"), QString("3"));
+    QTest::keyClick(focused(), '@', Qt::ControlModifier | Qt::AltModifier);
+    QCOMPARE(w->text("txtPFP(0)"), QString("@"));
   }
 
   // Return on a group node picks nothing.

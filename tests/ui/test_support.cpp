@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPrinter>
 #include <QTreeView>
 #include <QStyleFactory>
@@ -32,9 +33,11 @@ Wizard::Wizard(const QString& database) {
 
 Wizard::~Wizard() {
   window.reset();
-  // A summary left open; a list's popup belongs to its list.
-  for (QPointer<QWidget> w : QApplication::topLevelWidgets())
-    if (w && !w->parent()) delete w.data();
+  // A summary left open; a window that belongs to another (a help window) goes with it.
+  QList<QPointer<QWidget>> windows;
+  for (QWidget* w : QApplication::topLevelWidgets()) windows << w;
+  for (const QPointer<QWidget>& w : windows)
+    if (w && !w->parentWidget()) delete w.data();
 }
 
 void Wizard::click(const QString& name) const {
