@@ -15,9 +15,36 @@ QString ControlTip(const Control& control) {
   return tip;
 }
 
+namespace {
+
+// The summary's own fields: the standard design and the project block.
+struct SummaryTip {
+  const char* Name;
+  const char* Tip;
+};
+constexpr SummaryTip kSummaryTips[] = {
+    {"txtStandardPeakFlow", "Peak discharge by TR-55's graphical method, Type II rainfall (cubic feet per second)"},
+    {"cboStabilityClass", "Retardance class A to E with which the standard parabola is stable at the permissible "
+                          "velocity: the grass at its shortest"},
+    {"cboCapacityClass", "Retardance class A to E with which the standard parabola carries the peak flow: the grass "
+                         "at its tallest"},
+    {"txtStandardT", "Top width T of the standard parabola, with freeboard (feet)"},
+    {"txtStandardD", "Center depth D of the standard parabola, with 0.3 ft of freeboard (feet)"},
+    {"txtProject", "Name of the project, printed at the top of the report"},
+    {"txtClient", "Landowner or client, printed at the top of the report"},
+    {"txtProjectLocation", "Where the waterway lies: field, section-township-range or coordinates"},
+    {"txtDesignedBy", "Who designed the waterway"},
+    {"txtCheckedBy", "Who checked the design"},
+    {"txtDate", "Date of the design (today's unless the design carries its own)"},
+};
+
+}  // namespace
+
 void SetControlTips(QWidget& window) {
   for (const Control& control : Controls())
     for (QWidget* w : window.findChildren<QWidget*>(Q(control.Name))) w->setToolTip(ControlTip(control));
+  for (const SummaryTip& tip : kSummaryTips)
+    for (QWidget* w : window.findChildren<QWidget*>(tip.Name)) w->setToolTip(tip.Tip);
   for (QLabel* label : window.findChildren<QLabel*>())
     if (label->buddy() && label->toolTip().isEmpty()) label->setToolTip(label->buddy()->toolTip());
 }

@@ -123,6 +123,8 @@ void frmResults::buildStandardDesign() {
     txtStandardSize_[static_cast<std::size_t>(i)] =
         MakeField(group, sizeNames[i], QRect(80 + 144 * i, 72, 60, 22), "", true, true);
     SetCaption(label, txtStandardSize_[static_cast<std::size_t>(i)]);
+    // Named apart from the wizard's T and D of the same labels.
+    txtStandardSize_[static_cast<std::size_t>(i)]->setAccessibleName(QString("Standard method ") + QString(sizeLabels[i]).trimmed());
   }
   lblStandardNote_ = new QLabel(group);
   lblStandardNote_->setObjectName("lblStandardNote");

@@ -156,9 +156,9 @@ class AccessibilityTest : public QObject {
       QVERIFY2(!name(f).trimmed().isEmpty(), qPrintable(f->objectName()));
       names << name(f);
     }
-    QCOMPARE(names.size(), 10);
+    QCOMPARE(names.size(), 21);  // the wizard's ten, the standard design's five, the project's six
     names.removeDuplicates();
-    QCOMPARE(names.size(), 10);
+    QCOMPARE(names.size(), 21);
     QCOMPARE(name(summary->findChild<QWidget*>("txtResults(2)")), QString("T (feet)"));
     QVERIFY(description(summary->findChild<QWidget*>("txtResults(2)")).contains("freeboard"));
     QVERIFY(description(summary->findChild<QWidget*>("Picture1")).contains("freeboard"));

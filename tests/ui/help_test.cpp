@@ -76,7 +76,7 @@ class HelpTest : public QObject {
     w.sizeChannel();
     w.click("cmdButton(3)");
     const QList<QLineEdit*> fields = w.window->resultsWindow()->findChildren<QLineEdit*>();
-    QCOMPARE(fields.size(), qsizetype(9));
+    QCOMPARE(fields.size(), qsizetype(18));  // the wizard's nine, the standard design's three, the project's six
     for (const QLineEdit* field : fields) QVERIFY2(field->toolTip().size() > 8, qPrintable(field->objectName()));
     QCOMPARE(w.window->resultsWindow()->findChild<QLineEdit*>("txtResults(3)")->toolTip(),
              QString("Center depth D of the channel, with 0.3 ft of freeboard (feet)"));
