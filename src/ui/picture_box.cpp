@@ -218,10 +218,10 @@ void PictureBox::paint(QImage& target, const Drawing& d) {
       const QFontMetricsF fm(p.font());
       QPointF at(d.From.X, d.From.Y);
       if (target.devicePixelRatio() > 1 && d.Escapement == 0) {
-        // The finer glyphs are not the 1x glyphs' width to the device pixel: a
-        // text whose ink reaches over the picture's side moves in until a pixel
-        // of margin is left (the chart's "20.0" at the right). One that lies
-        // wholly outside stays there.
+        // A text whose ink reaches the picture's side (the chart's "20.0" ends
+        // on its last column) moves in on the finer copy until a pixel of
+        // margin is left; the 1x image keeps it where it was asked for. One
+        // that lies wholly outside stays there.
         const QRectF ink = fm.tightBoundingRect(d.Text).translated(at.x(), at.y() + fm.ascent());
         const qreal width = target.deviceIndependentSize().width(), right = width - 1;
         if (ink.width() < right - 1 && ink.left() < width && ink.right() > 0) {

@@ -221,8 +221,8 @@ class DisplayTest : public QObject {
     QCOMPARE(inkColumns(beyond.shownImage(2).convertToFormat(QImage::Format_RGB32)).second, -1);
   }
 
-  // The finer glyphs are wider than the 1x ones by a fraction of a pixel: the
-  // chart's "20.0" came to touch the picture's right side at 2x.
+  // The chart's "20.0" ended on the picture's last column at 2x as at 1x,
+  // touching its right side.
   void theChartsNumbersKeepClearOfThePicturesSides() {
     Wizard w(WATERWAY_SAMPLE_DATABASE);
     auto* chart = w.find<PictureBox>("picVR");
