@@ -63,7 +63,7 @@ deb=$(ls "$work"/deb/waterway_*.deb)
 dpkg-deb --field "$deb" Package Version Depends
 dpkg-deb --contents "$deb" | awk '{print $6}'
 # Errors fail the check; the warnings and notes are shown.
-lintian --info --pedantic "$deb"
+lintian --display-info --pedantic "$deb"
 echo "ok: lintian finds no error in $(basename "$deb")"
 
 step "fresh Debian 12 (debootstrap)"
