@@ -102,7 +102,7 @@ fi
 upper=$(printf '%s' "$name" | tr '[:lower:]' '[:upper:]')
 {
   printf '.TH %s 1 "%s" "Waterway Designer %s" "User Commands"\n' "$(printf '%s' "$upper" | sed 's/-/\\-/g')" "$date" "$version"
-  printf '.SH NAME\n%s \\- %s\n' "$(printf '%s' "$name" | sed 's/-/\\-/g')" "$summary"
+  printf '.SH NAME\n%s \\- %s\n' "$(printf '%s' "$name" | sed 's/-/\\-/g')" "$(printf '%s' "$summary" | sed 's/\\/\\e/g; s/-/\\-/g')"
   # The commands take the place of the help's own list; under its heading
   # only the subsections, without a second heading.
   format "$scratch/help" page | awk -v section="$scratch/section.roff" -v inplace="$scratch/commands.roff" '
