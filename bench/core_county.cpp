@@ -38,4 +38,13 @@ void BM_DecodeMaps(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeMaps)->Unit(benchmark::kMillisecond);
 
+// What the first paint of the map at 200 % pays, once: the 520 x 850 picture.
+void BM_DecodeFineShownMap(benchmark::State& state) {
+  for (auto _ : state) {
+    auto fine = waterway::LoadFineShownMap();
+    benchmark::DoNotOptimize(fine);
+  }
+}
+BENCHMARK(BM_DecodeFineShownMap)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures the project without the wizard and checks that its install rules
-# still hold the headless tool and the sample database. (scripts/check-package.sh
+# still hold the headless tool, its manual page, the copyright file and the
+# sample database. (scripts/check-package.sh
 # builds and installs that configuration too.)
 # Usage: check-cli-only-rules.sh SOURCE_DIR SCRATCH_BUILD_DIR
 set -euo pipefail
@@ -15,5 +16,10 @@ grep -q 'TYPE EXECUTABLE FILES "[^"]*/waterway-cli"' <<<"$rules" ||
   { echo "the headless tool is not installed"; status=1; }
 grep -q '/share/waterway" TYPE DIRECTORY FILES "[^"]*/src/resources/database"' <<<"$rules" ||
   { echo "the sample database is not installed"; status=1; }
+grep -q '/share/doc/waterway" TYPE FILE FILES "[^"]*/packaging/copyright"' <<<"$rules" ||
+  { echo "the copyright file is not installed"; status=1; }
+grep -q '/share/man/man1" TYPE FILE FILES "[^"]*/man/waterway-cli.1.gz"' <<<"$rules" ||
+  { echo "the manual page of the tool is not installed"; status=1; }
+grep -q 'man/waterway.1.gz' <<<"$rules" && { echo "the wizard's manual page is installed without the wizard"; status=1; }
 [ $status -eq 0 ] || echo "$rules"
 exit $status

@@ -3,8 +3,9 @@
 # reachable (about 1 GB of scratch space; not part of test.sh):
 #  1. the headless tool alone (-DWATERWAY_BUILD_UI=OFF) configures, builds and
 #     installs, without Qt, with the sample database;
-#  2. cpack makes the .deb from build/;
+#  2. cpack makes the .deb from build/, and lintian finds no error in it;
 #  3. a fresh Debian 12 made by debootstrap installs it with `apt install ./file.deb`,
+#     `man waterway-cli` and `man waterway` show the installed manual pages,
 #     the installed wizard starts there under Xvfb, its database chooser opens
 #     in /usr/share/waterway/database, Open there loads the sample soils, and
 #     the map on the next page takes its cursor from there.
@@ -17,7 +18,7 @@ cd "$(dirname "$0")/.."
 source scripts/setup.sh  # the build's packages, and build/
 repo=$(pwd)
 extra=()
-for p in debootstrap dpkg-dev file; do
+for p in debootstrap dpkg-dev file lintian; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || extra+=("$p")
 done
 if [ ${#extra[@]} -gt 0 ]; then
@@ -61,6 +62,9 @@ step "Debian package"
 deb=$(ls "$work"/deb/waterway_*.deb)
 dpkg-deb --field "$deb" Package Version Depends
 dpkg-deb --contents "$deb" | awk '{print $6}'
+# Errors fail the check; the warnings and notes are shown.
+lintian --display-info --pedantic "$deb"
+echo "ok: lintian finds no error in $(basename "$deb")"
 
 step "fresh Debian 12 (debootstrap)"
 mirror=${DEBIAN_MIRROR:-}
@@ -97,6 +101,19 @@ xcb=$(in_root find /usr/lib -name libqxcb.so)
 in_root ldd /usr/bin/waterway /usr/bin/waterway-cli "$xcb" >"$work/ldd.log"
 if grep -q "not found" "$work/ldd.log"; then grep "not found" "$work/ldd.log"; exit 1; fi
 echo "ok: every library of both programs and of Qt's X11 plugin ($xcb) is installed"
+
+step "the manual pages"
+[ -f "$root/usr/share/doc/waterway/copyright" ] || { echo "no /usr/share/doc/waterway/copyright"; exit 1; }
+in_root apt-get install -y -q --no-install-recommends man-db >>"$work/apt.log" 2>&1 ||
+  { tail -n 40 "$work/apt.log"; exit 1; }
+for page in waterway-cli waterway; do
+  in_root env MANWIDTH=80 man --warnings -P cat "$page" >"$work/$page.man" 2>"$work/$page.said" ||
+    { cat "$work/$page.said"; echo "man $page failed"; exit 1; }
+  [ ! -s "$work/$page.said" ] || { cat "$work/$page.said"; echo "man $page warned"; exit 1; }
+  grep -q "^ *$page - " "$work/$page.man" || { cat "$work/$page.man"; echo "man $page: no NAME line"; exit 1; }
+  head -n 4 "$work/$page.man"
+done
+echo "ok: man waterway-cli and man waterway show the installed pages"
 # What the desktop's own packages made of the entry and the file type, where
 # they came along (dpkg triggers).
 in_root sh -c 'grep -h waterway /usr/share/mime/globs2 /usr/share/applications/mimeinfo.cache 2>/dev/null' || true

@@ -50,7 +50,7 @@ PeakFlowPage::PeakFlowPage(QWidget* parent, Dialogs& dialogs) : QFrame(parent), 
   setGeometry(0, 0, kWidth, kPageHeight);
   QFrame* page = this;
   picShown_ = new PictureBox(page, "picShown", QRect(8, 8, kMapWidth, kMapHeight));
-  picShown_->setPicture(ToImage(LoadShownMap()));
+  picShown_->setPicture(ToImage(LoadShownMap()), [] { return ToImage(LoadFineShownMap()); });
   picShown_->SetDrawWidth(2);
   connect(picShown_, &PictureBox::mouseMoved, this,
           [this](Qt::MouseButtons, Qt::KeyboardModifiers, float x, float y) { picShown_MouseMove(x, y); });

@@ -58,23 +58,42 @@ PictureBox::PictureBox(QWidget* parent, const QString& name, const QRect& geomet
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PictureBox::setPicture(const QImage& picture) {
+void PictureBox::setPicture(const QImage& picture, std::function<QImage()> finer) {
   image_ = picture.convertToFormat(QImage::Format_RGB32);
   picture_ = image_;
+  finer_ = std::move(finer);
+  finePicture_ = QImage();
   drawings_.clear();
   shown_ = QImage();
   update();
+}
+
+const QImage& PictureBox::finestPicture() const {
+  if (finer_) {
+    QImage fine = finer_().convertToFormat(QImage::Format_RGB32);
+    const int multiple = picture_.width() > 0 ? fine.width() / picture_.width() : 0;
+    // Anything but the same picture at a whole multiple is not used.
+    if (multiple > 1 && fine.size() == picture_.size() * multiple) {
+      fine.setDevicePixelRatio(multiple);
+      finePicture_ = fine;
+    }
+    finer_ = nullptr;
+  }
+  return finePicture_.isNull() ? picture_ : finePicture_;
 }
 
 QImage PictureBox::shownImage(qreal devicePixelRatio) const {
   if (devicePixelRatio <= 1) return image_;
   if (shown_.isNull() || shown_.devicePixelRatio() != devicePixelRatio) {
     const QSize size(qCeil(image_.width() * devicePixelRatio), qCeil(image_.height() * devicePixelRatio));
-    // A whole ratio repeats each pixel, so the borders of the map stay hard;
-    // between whole ratios the picture is interpolated.
-    const bool whole = devicePixelRatio == std::floor(devicePixelRatio);
-    shown_ = picture_.scaled(size, Qt::IgnoreAspectRatio,
-                             whole ? Qt::FastTransformation : Qt::SmoothTransformation);
+    const QImage& picture = finestPicture();
+    // A whole multiple of the picture's own ratio repeats each of its pixels,
+    // so that the borders of the map stay hard; between them it is interpolated.
+    const qreal multiple = devicePixelRatio / picture.devicePixelRatio();
+    const bool whole = multiple == std::floor(multiple);
+    shown_ = picture.size() == size ? picture.copy()
+                                    : picture.scaled(size, Qt::IgnoreAspectRatio,
+                                                     whole ? Qt::FastTransformation : Qt::SmoothTransformation);
     shown_.setDevicePixelRatio(devicePixelRatio);
     for (const Drawing& d : drawings_) paint(shown_, d);
   }
@@ -196,10 +215,23 @@ void PictureBox::paint(QImage& target, const Drawing& d) {
       p.setRenderHint(QPainter::TextAntialiasing);
       p.setPen(ToQColor(d.Pen.ForeColour));
       p.setFont(d.Font);
-      p.translate(d.From.X, d.From.Y);
+      const QFontMetricsF fm(p.font());
+      QPointF at(d.From.X, d.From.Y);
+      if (target.devicePixelRatio() > 1 && d.Escapement == 0) {
+        // A text whose ink reaches the picture's side (the chart's "20.0" ends
+        // on its last column) moves in on the finer copy until a pixel of
+        // margin is left; the 1x image keeps it where it was asked for. One
+        // that lies wholly outside stays there.
+        const QRectF ink = fm.tightBoundingRect(d.Text).translated(at.x(), at.y() + fm.ascent());
+        const qreal width = target.deviceIndependentSize().width(), right = width - 1;
+        if (ink.width() < right - 1 && ink.left() < width && ink.right() > 0) {
+          if (ink.right() > right) at.rx() -= ink.right() - right;
+          else if (ink.left() < 1) at.rx() += 1 - ink.left();
+        }
+      }
+      p.translate(at);
       // The escapement turns the text counter-clockwise about its top-left corner.
       if (d.Escapement != 0) p.rotate(-d.Escapement / 10.0);
-      const QFontMetricsF fm(p.font());
       p.drawText(QPointF(0, fm.ascent()), d.Text);
       break;
     }

@@ -6,12 +6,14 @@
 // The image keeps its size in pixels whatever the screen: pixel reads, fills
 // and pointer positions all work on it. On a screen with more device pixels
 // than logical ones the picture is shown from a copy drawn at that ratio: the
-// picture given to it scaled up, and every dot, line and text drawn again
-// over it at the finer resolution.
+// picture given to it (or its finer drawing, when there is one) scaled to
+// that ratio, and every dot, line and text drawn again over it at the finer
+// resolution, each text kept a pixel inside the picture.
 
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "app/canvas.h"
@@ -28,7 +30,10 @@ class PictureBox : public QWidget, public Canvas {
   PictureBox(QWidget* parent, const QString& name, const QRect& geometry,
              const QColor& background = Qt::white);
 
-  void setPicture(const QImage& picture);  // replaces the image, drawing state stays
+  // Replaces the image; the drawing state stays. `finer` gives the same picture
+  // drawn at a whole multiple of its size, asked for the first time the picture
+  // is shown at a ratio above 1.
+  void setPicture(const QImage& picture, std::function<QImage()> finer = {});
   const QImage& image() const { return image_; }
   // The picture as shown at a device pixel ratio: the image itself at 1,
   // otherwise the finer copy.
@@ -74,10 +79,13 @@ class PictureBox : public QWidget, public Canvas {
   };
   void draw(const Drawing& drawing);
   static void paint(QImage& target, const Drawing& drawing);
+  const QImage& finestPicture() const;
   void moveKeyboardPointer(QPoint to);
 
   QImage image_;
   QImage picture_;                 // what the drawings lie on
+  mutable std::function<QImage()> finer_;  // the picture drawn finer, until asked
+  mutable QImage finePicture_;     // its answer, at its devicePixelRatio()
   std::vector<Drawing> drawings_;  // in order, since the picture was set
   mutable QImage shown_;           // the finer copy, at shown_.devicePixelRatio()
   QPoint keyboardPointer_;

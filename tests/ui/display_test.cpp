@@ -162,11 +162,75 @@ class DisplayTest : public QObject {
       // Painted into an image of logical pixels, the picture is its image.
       QCOMPARE(painted(picture, 1).convertToFormat(QImage::Format_RGB32), picture->image());
     }
-    // The map's own pixels are repeated whole: a county's colour and the isohyets' red.
-    const QImage shown = w.find<PictureBox>("picShown")->shownImage(2);
+    // Under the drawings the map is its fine artwork, not the 1x map enlarged:
+    // a county's colour and the isohyets' red where the 1x map has them, and
+    // the fine map's own pixels elsewhere (a county border, smooth at 2x).
+    auto* map = w.find<PictureBox>("picShown");
+    const QImage shown = map->shownImage(2);
     for (QPoint p : {QPoint(200, 182), QPoint(2, 2), QPoint(238, 72), QPoint(155, 144)})
       for (QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
-        QCOMPARE(shown.pixelColor(2 * p + d), w.find<PictureBox>("picShown")->image().pixelColor(p));
+        QCOMPARE(shown.pixelColor(2 * p + d), map->image().pixelColor(p));
+    const QImage fine = ToImage(LoadFineShownMap());
+    int blended = 0, shownAsDrawn = 0;
+    for (int y = 0; y < fine.height(); ++y)
+      for (int x = 0; x < fine.width(); ++x) {
+        const QColor c = fine.pixelColor(x, y);
+        if (c == Qt::black || c == QColor(196, 252, 119) || c == QColor(119, 168, 136) || c == Qt::red) continue;
+        ++blended;
+        shownAsDrawn += shown.pixel(x, y) == fine.pixel(x, y);
+      }
+    QVERIFY(blended > 5000);
+    // All but those under the isohyets drawn at start-up.
+    QVERIFY2(shownAsDrawn > blended * 7 / 10, qPrintable(QString("%1 of %2").arg(shownAsDrawn).arg(blended)));
+  }
+
+  // The pixel logic reads the 1x map: the image stays the 1x picture whatever
+  // the ratios it was shown at.
+  void theFineMapLeavesTheImageAlone() {
+    Wizard w(WATERWAY_SAMPLE_DATABASE);
+    auto* map = w.find<PictureBox>("picShown");
+    const QImage before = map->image();
+    for (qreal ratio : {2.0, 1.5, 3.0}) QCOMPARE(map->shownImage(ratio).devicePixelRatio(), ratio);
+    QCOMPARE(map->image(), before);
+    QCOMPARE(map->image().size(), QSize(kMapWidth, kMapHeight));
+  }
+
+  // At 2x a text reaching over a side of a picture moves in, one wholly outside
+  // stays out; the 1x image keeps the text where it was asked for.
+  void aTextOverASideMovesInAtTheFinerRatioOnly() {
+    const QRect geometry(0, 0, 100, 30);
+    PictureBox over(nullptr, "over", geometry), beyond(nullptr, "beyond", geometry);
+    for (PictureBox* box : {&over, &beyond}) box->SetForeColour(Rgb(0, 0, 255));
+    over.SetCurrent(85, 5);
+    over.Print("20.0");
+    beyond.SetCurrent(120, 5);
+    beyond.Print("50.0");
+    const auto inkColumns = [](const QImage& image) {
+      int first = image.width(), last = -1;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+          if (image.pixel(x, y) != qRgb(255, 255, 255)) first = qMin(first, x), last = qMax(last, x);
+      return std::pair{first, last};
+    };
+    QCOMPARE(inkColumns(over.image()).second, 99);  // at 1x over the side, as asked
+    QVERIFY(inkColumns(over.image()).first >= 84);
+    const auto [first, last] = inkColumns(over.shownImage(2).convertToFormat(QImage::Format_RGB32));
+    QVERIFY2(last <= 197, qPrintable(QString::number(last)));  // a pixel of margin
+    QVERIFY(first < 2 * 85 + 12);
+    // The "50.0" beyond the chart's right side once came in over its "20.0".
+    QCOMPARE(inkColumns(beyond.shownImage(2).convertToFormat(QImage::Format_RGB32)).second, -1);
+  }
+
+  // The chart's "20.0" ended on the picture's last column at 2x as at 1x,
+  // touching its right side.
+  void theChartsNumbersKeepClearOfThePicturesSides() {
+    Wizard w(WATERWAY_SAMPLE_DATABASE);
+    auto* chart = w.find<PictureBox>("picVR");
+    const QImage shown = chart->shownImage(2).convertToFormat(QImage::Format_RGB32);
+    const QRgb background = shown.pixel(shown.width() - 1, 0);
+    for (int x : {0, 1, shown.width() - 2, shown.width() - 1})
+      for (int y = 0; y < shown.height(); ++y)
+        QVERIFY2(shown.pixel(x, y) == background, qPrintable(QString("%1, %2").arg(x).arg(y)));
   }
 
   // Between whole ratios the map is interpolated, and still drawn over at that ratio.

@@ -1,13 +1,16 @@
 // Builds the two 260 x 425 county maps of Illinois from Census county
 // boundaries (us-atlas counties-10m) and checks them.
 //
-//   node generate.mjs          generate both PNGs, then check them
+//   node generate.mjs          generate the PNGs, then check them
 //   node generate.mjs --check  check the PNGs already in the tree
 //
 // county_hidden.png: counties in the county colour, borders and state outline
 // black, the rest outside colour. Each county is one 4-connected region bounded
 // by black, holding its own seed pixel and no other.
 // county_shown.png: the same picture with the red isohyets and their labels.
+// county_shown_2x.png: the shown map for screens of two device pixels to one
+// map pixel, drawn from the same vector artwork at 520 x 850; the program's
+// pixel logic never reads it.
 
 import { readFileSync, writeFileSync, mkdirSync } from 'node:fs';
 import { dirname, join } from 'node:path';
@@ -23,9 +26,11 @@ const repoRoot = join(here, '..', '..');
 const outDir = join(repoRoot, 'src', 'resources', 'maps');
 const hiddenPath = join(outDir, 'county_hidden.png');
 const shownPath = join(outDir, 'county_shown.png');
+const fineShownPath = join(outDir, 'county_shown_2x.png');
 
 const W = 260;
 const H = 425;
+const FINE = 2;  // device pixels per map pixel of the fine shown map
 
 const COUNTY = [196, 252, 119];
 const BLACK = [0, 0, 0];
@@ -193,13 +198,15 @@ function loadIllinois() {
   return { counties: byName, arcs };
 }
 
-// County index (into `names`) of each pixel whose centre lies in a county, else -1.
-function labelPixels(counties, names) {
-  const label = new Int16Array(W * H).fill(-1);
+// County index (into `names`) of each pixel whose centre lies in a county, else
+// -1, on a picture of `scale` pixels to a map pixel.
+function labelPixels(counties, names, scale = 1) {
+  const w = W * scale, h = H * scale;
+  const label = new Int16Array(w * h).fill(-1);
   names.forEach((name, ci) => {
     const { rings } = counties.get(name);
-    for (let y = 0; y < H; y++) {
-      const cy = y + 0.5;
+    for (let y = 0; y < h; y++) {
+      const cy = (y + 0.5) / scale;
       const xs = [];
       for (const ring of rings) {
         for (let k = 0; k + 1 < ring.length; k++) {
@@ -209,8 +216,8 @@ function labelPixels(counties, names) {
       }
       xs.sort((a, b) => a - b);
       for (let k = 0; k + 1 < xs.length; k += 2) {
-        for (let x = Math.max(0, Math.ceil(xs[k] - 0.5)); x < W && x + 0.5 < xs[k + 1]; x++) {
-          label[y * W + x] = ci;
+        for (let x = Math.max(0, Math.ceil(xs[k] * scale - 0.5)); x < w && (x + 0.5) / scale < xs[k + 1]; x++) {
+          label[y * w + x] = ci;
         }
       }
     }
@@ -299,12 +306,111 @@ function drawShown(hidden) {
       });
     }
   }
+  const labels = [];
   for (const [text, pts] of ISOHYETS) {
     const [ex, ey] = pts[0];
     const [ox, oy] = LABEL_OFFSET[text];
     const { x, y } = placeLabel(img, text, [ex + ox, ey + oy]);
     drawText(img, text, x, y, RED);
+    labels.push({ text, x, y });
   }
+  return { img, labels };
+}
+
+// ---------------------------------------------------------------- fine shown map
+
+// Strokes of the label digits in the cells of the bitmap font: positions are
+// the centres of the cell's pixels (column 0 to 3, row 0 to 6), each glyph a
+// list of polylines drawn one map pixel wide, so that the fine glyph covers
+// what the bitmap glyph covers.
+const arc = (cx, cy, r, from, to, steps = 12) => Array.from({ length: steps + 1 }, (_, k) => {
+  const a = ((from + ((to - from) * k) / steps) * Math.PI) / 180;
+  return [cx + r * Math.cos(a), cy + r * Math.sin(a)];
+});
+// y grows downwards: 270 degrees is the top of an arc, 90 its bottom.
+const STROKES = {
+  '0': [[...arc(1.5, 1.5, 1.5, 180, 360), ...arc(1.5, 4.5, 1.5, 0, 180), [0, 1.5]]],
+  '2': [[...arc(1.5, 1.5, 1.5, 180, 360), [3, 2], [0, 5], [0, 6], [3, 6]]],
+  '4': [[[2, 6], [2, 0], [0, 2], [0, 4], [3, 4]]],
+  '5': [[[3, 0], [0, 0], [0, 2], ...arc(1.5, 3.5, 1.5, 270, 360, 6), ...arc(1.5, 4.5, 1.5, 0, 150, 10)]],
+  '6': [[...arc(1.5, 1.5, 1.5, 330, 180, 10), [0, 4.5]], arc(1.5, 4.5, 1.5, 0, 360, 24)],
+  '8': [arc(1.5, 1.5, 1.5, 0, 360, 24), arc(1.5, 4.5, 1.5, 0, 360, 24)],
+  '.': [[[0, 6]]],
+};
+const BORDER_HALF_WIDTH = 0.4;  // map pixels: 1.6 device pixels wide
+const SUB = 4;                  // subsamples per device pixel and axis
+
+// Which subsamples of each device pixel lie under a stroke; strokes that
+// overlap cover a subsample once, so that joints do not darken.
+class Coverage {
+  constructor(w, h) { this.w = w; this.h = h; this.mask = new Uint16Array(w * h); }
+  // Every subsample within `half` map pixels of the segment from p0 to p1.
+  segment(p0, p1, half) {
+    const x0 = Math.max(0, Math.floor((Math.min(p0[0], p1[0]) - half) * FINE));
+    const x1 = Math.min(this.w - 1, Math.floor((Math.max(p0[0], p1[0]) + half) * FINE));
+    const y0 = Math.max(0, Math.floor((Math.min(p0[1], p1[1]) - half) * FINE));
+    const y1 = Math.min(this.h - 1, Math.floor((Math.max(p0[1], p1[1]) + half) * FINE));
+    for (let y = y0; y <= y1; y++) {
+      for (let x = x0; x <= x1; x++) {
+        let bits = 0;
+        for (let sy = 0; sy < SUB; sy++) {
+          for (let sx = 0; sx < SUB; sx++) {
+            const at = [(x + (sx + 0.5) / SUB) / FINE, (y + (sy + 0.5) / SUB) / FINE];
+            if (segmentDistance(at, p0, p1) <= half) bits |= 1 << (sy * SUB + sx);
+          }
+        }
+        this.mask[y * this.w + x] |= bits;
+      }
+    }
+  }
+  polyline(pts, half) {
+    if (pts.length === 1) this.segment(pts[0], pts[0], half);
+    for (let k = 0; k + 1 < pts.length; k++) this.segment(pts[k], pts[k + 1], half);
+  }
+  // Lays `colour` over the picture in proportion to the covered subsamples.
+  paint(img, colour) {
+    for (let p = 0; p < this.w * this.h; p++) {
+      let m = this.mask[p], n = 0;
+      while (m) { m &= m - 1; n++; }
+      if (!n) continue;
+      const c = n / (SUB * SUB);
+      for (let k = 0; k < 3; k++) img.px[p * 3 + k] = Math.round(img.px[p * 3 + k] * (1 - c) + colour[k] * c);
+    }
+  }
+}
+
+// Counties filled by device-pixel centre from the Census polygons, every
+// border arc as an antialiased stroke along the true boundary, the isohyets as
+// the 1x map's two-pixel bands and the labels in strokes at the places found
+// on the 1x map.
+function drawFineShown(geo, counties, names, labels) {
+  const w = W * FINE, h = H * FINE;
+  const img = new Raster(w, h, OUTSIDE);
+  const fineLabel = labelPixels(counties, names, FINE);
+  for (let p = 0; p < w * h; p++) if (fineLabel[p] >= 0) img.px.set(COUNTY, p * 3);
+
+  const borders = new Coverage(w, h);
+  for (const { pts } of geo.arcs) borders.polyline(pts, BORDER_HALF_WIDTH);
+  borders.paint(img, BLACK);
+
+  const red = new Coverage(w, h);
+  for (const [, pts] of ISOHYETS) {
+    // The 1x band: the Bresenham pixel and the one below it (to the right of a steep line).
+    const band = pts.map(([x, y]) => [x + 0.5, y + 0.5]);
+    for (let k = 0; k + 1 < band.length; k++) {
+      const [x0, y0] = band[k], [x1, y1] = band[k + 1];
+      const [ox, oy] = Math.abs(y1 - y0) > Math.abs(x1 - x0) ? [0.5, 0] : [0, 0.5];
+      red.segment([x0 + ox, y0 + oy], [x1 + ox, y1 + oy], 1);
+    }
+  }
+  for (const { text, x, y } of labels) {
+    let left = x;
+    for (const ch of text) {
+      for (const line of STROKES[ch]) red.polyline(line.map(([gx, gy]) => [left + gx + 0.5, y + gy + 0.5]), 0.5);
+      left += GLYPHS[ch][0].length + 1;
+    }
+  }
+  red.paint(img, RED);
   return img;
 }
 
@@ -337,7 +443,7 @@ function readPng(path) {
 
 // ---------------------------------------------------------------- checks
 
-function check(hidden, shown, geo, label, names) {
+function check(hidden, shown, fine, geo, label, names) {
   const faults = [];
   const fault = (msg) => faults.push(msg);
 
@@ -419,6 +525,39 @@ function check(hidden, shown, geo, label, names) {
   }
   for (const s of seeds) if (shown.is(s.x, s.y, RED)) console.log(`note: seed of ${s.name} lies under an isohyet`);
 
+  // The fine shown map is the shown one drawn finer: a pixel of county or
+  // outside colour with nothing else within two pixels covers four fine pixels
+  // of its colour, and each isohyet point's four are at least half red.
+  if (fine.w !== W * FINE || fine.h !== H * FINE) {
+    fault(`fine shown map is ${fine.w} x ${fine.h}, not ${W * FINE} x ${H * FINE}`);
+  } else {
+    let off = 0, first = null;
+    for (let y = 2; y < H - 2; y++) {
+      for (let x = 2; x < W - 2; x++) {
+        const c = shown.get(x, y);
+        if (!shown.is(x, y, COUNTY) && !shown.is(x, y, OUTSIDE)) continue;
+        let plain = true;
+        for (let dy = -2; plain && dy <= 2; dy++) for (let dx = -2; dx <= 2; dx++) if (!shown.is(x + dx, y + dy, c)) { plain = false; break; }
+        if (!plain) continue;
+        for (let k = 0; k < FINE * FINE; k++) {
+          if (!fine.is(FINE * x + (k % FINE), FINE * y + Math.floor(k / FINE), c)) { off++; first ??= [x, y]; break; }
+        }
+      }
+    }
+    if (off) fault(`fine shown map differs from the shown map at ${off} plain pixels, first (${first})`);
+    for (const [rain, pts] of ISOHYETS) {
+      for (const [x, y] of pts) {
+        for (let k = 0; k < FINE * FINE; k++) {
+          const [r, g] = fine.get(FINE * x + (k % FINE), FINE * y + Math.floor(k / FINE));
+          if (r < 200 || g > 128) {
+            fault(`isohyet ${rain} point (${x}, ${y}) is not red on the fine shown map`);
+            break;
+          }
+        }
+      }
+    }
+  }
+
   sizes.sort((a, b) => b[1] - a[1]);
   console.log('county region sizes (pixels):');
   for (const [name, n] of sizes) console.log(`  ${name.padEnd(12)} ${n}`);
@@ -440,14 +579,16 @@ const label = labelPixels(geo.counties, names);
 
 if (!process.argv.includes('--check')) {
   const hidden = drawHidden(geo, label);
-  const shown = drawShown(hidden);
+  const { img: shown, labels } = drawShown(hidden);
+  const fineShown = drawFineShown(geo, geo.counties, names, labels);
   mkdirSync(outDir, { recursive: true });
   writePng(hiddenPath, hidden);
   writePng(shownPath, shown);
-  console.log(`wrote ${hiddenPath}\nwrote ${shownPath}`);
+  writePng(fineShownPath, fineShown);
+  console.log(`wrote ${hiddenPath}\nwrote ${shownPath}\nwrote ${fineShownPath}`);
 }
 
-const faults = check(readPng(hiddenPath), readPng(shownPath), geo, label, names);
+const faults = check(readPng(hiddenPath), readPng(shownPath), readPng(fineShownPath), geo, label, names);
 if (faults.length) {
   for (const f of faults) console.error(`FAULT: ${f}`);
   process.exit(1);

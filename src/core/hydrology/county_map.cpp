@@ -6,6 +6,8 @@ namespace waterway {
 namespace resources {
 extern const unsigned char county_shown_png[];
 extern const std::size_t county_shown_pngSize;
+extern const unsigned char county_shown_2x_png[];
+extern const std::size_t county_shown_2x_pngSize;
 extern const unsigned char county_hidden_png[];
 extern const std::size_t county_hidden_pngSize;
 }  // namespace resources
@@ -125,7 +127,11 @@ std::span<const unsigned char> ShownMapPng() {
 std::span<const unsigned char> HiddenMapPng() {
   return {resources::county_hidden_png, resources::county_hidden_pngSize};
 }
+std::span<const unsigned char> FineShownMapPng() {
+  return {resources::county_shown_2x_png, resources::county_shown_2x_pngSize};
+}
 Raster LoadShownMap() { return DecodePng(ShownMapPng()).value_or(Raster()); }
+Raster LoadFineShownMap() { return DecodePng(FineShownMapPng()).value_or(Raster()); }
 Raster LoadHiddenMap() { return DecodePng(HiddenMapPng()).value_or(Raster()); }
 
 std::optional<MapPixel> ToMapPixel(float x, float y) {

@@ -45,6 +45,13 @@ std::span<const unsigned char> HiddenMapPng();
 Raster LoadShownMap();
 Raster LoadHiddenMap();
 
+// The shown map drawn from the same artwork at kFineMapRatio device pixels to
+// a map pixel (520 x 850), for the picture on such screens: its borders, isohyets
+// and labels are sharp there. Nothing of the county logic reads it.
+inline constexpr int kFineMapRatio = 2;
+std::span<const unsigned char> FineShownMapPng();
+Raster LoadFineShownMap();
+
 // A pointer position in pixels as the map's 16-bit pixel: nearest, ties to
 // even. No value beyond the 16-bit range.
 std::optional<MapPixel> ToMapPixel(float x, float y);

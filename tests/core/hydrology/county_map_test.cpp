@@ -98,6 +98,36 @@ TEST(ShownCountyMap, IsTheHiddenMapWithRedAddedOnly) {
     EXPECT_EQ(shown.Pixel(p.x, p.y), Rgb(255, 0, 0)) << p.x << ", " << p.y;
 }
 
+// The fine map is the same scene, not shifted by a pixel: a county or outside
+// pixel of the 1x map with nothing else within two pixels covers four fine
+// pixels of its colour.
+TEST(FineShownCountyMap, IsTheShownMapDrawnAtTwiceTheResolution) {
+  const Raster shown = LoadShownMap();
+  const Raster fine = LoadFineShownMap();
+  ASSERT_EQ(fine.Width(), kFineMapRatio * kMapWidth);
+  ASSERT_EQ(fine.Height(), kFineMapRatio * kMapHeight);
+  const auto plain = [&](int x, int y) {
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -2; dx <= 2; ++dx)
+        if (*shown.Pixel(x + dx, y + dy) != *shown.Pixel(x, y)) return false;
+    return true;
+  };
+  std::size_t compared = 0;
+  for (int y = 2; y < kMapHeight - 2; ++y)
+    for (int x = 2; x < kMapWidth - 2; ++x) {
+      const Colour c = *shown.Pixel(x, y);
+      if ((c != CountyColour && c != OutsideColour) || !plain(x, y)) continue;
+      ++compared;
+      for (int k = 0; k < kFineMapRatio * kFineMapRatio; ++k)
+        ASSERT_EQ(fine.Pixel(kFineMapRatio * x + k % kFineMapRatio, kFineMapRatio * y + k / kFineMapRatio), c)
+            << x << ", " << y;
+    }
+  EXPECT_GT(compared, 60000u);  // most of the map's 110,500 pixels
+  // Borders and isohyets are drawn smooth: colours between the plain ones.
+  std::set<Colour> colours(fine.Pixels().begin(), fine.Pixels().end());
+  EXPECT_GT(colours.size(), 50u);
+}
+
 TEST(CountyPicker, EverySeedPointedAtNamesItsOwnCounty) {
   CountyPicker picker(HiddenMap());
   const auto& table = CountyTable();
