@@ -8,10 +8,10 @@
 #include <cmath>
 
 #include "app/canvas.h"
-#include "app/method_range.h"
+#include "design/method_range.h"
 #include "app/numeric.h"
 #include "channel/permissible_velocity.h"
-#include "channel/section_check.h"
+#include "design/design_figures.h"
 #include "charts/chart_labels.h"
 #include "charts/vertical_caption.h"
 #include "charts/vr_chart.h"

@@ -17,7 +17,7 @@
 #include "pictures.h"
 #include "widgets.h"
 #include "app/numeric.h"
-#include "channel/section_check.h"
+#include "design/design_figures.h"
 #include "design/controls.h"
 #include "design/standard_design.h"
 

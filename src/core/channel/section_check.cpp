@@ -87,11 +87,5 @@ SectionCheckLine SummarizeSectionCheck(const SectionCheck& check) {
   return line;
 }
 
-std::optional<SectionCheck> SectionCheckOf(const DesignRecord& r) {
-  if (!r.HydraulicRadius || r.Text("txtResults(0)").empty()) return std::nullopt;
-  const std::string peak = r.Text("txtPeakFlow"), velocity = r.Text("txtPV"), slope = r.Text("txtChS"),
-                    retardance = r.Text("txtRetardance");
-  return CheckDesignedSection({peak, velocity, slope, retardance}, *r.HydraulicRadius);
-}
 
 }  // namespace waterway

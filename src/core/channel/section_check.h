@@ -13,7 +13,6 @@
 #include <string>
 #include <string_view>
 
-#include "design/design_record.h"
 #include "channel/channel_design.h"
 
 namespace waterway {
@@ -71,9 +70,6 @@ std::optional<SectionCheck> CheckDesignedSection(const ChannelDesignFields& fiel
 std::optional<SectionCheck> CheckDesignedSection(const ChannelDesignFields& fields,
                                                  float hydraulicRadius);
 
-// The check of a finished design's record (its fields and solved R); none
-// before the channel was sized.
-std::optional<SectionCheck> SectionCheckOf(const DesignRecord& record);
 
 // The line under the summary's fields.
 struct SectionCheckLine {

@@ -111,18 +111,5 @@ void clsDrawGrid::DrawGridLines(Canvas& picVR) const {
   picVR.SetDrawWidth(1);
 }
 
-std::optional<DesignPoint> DesignPointOf(const DesignRecord& r) {
-  const auto index = RetardanceCurveIndex(r.Text("txtRetardance"));
-  const auto v = LeadingNumber(r.Text("txtPV"));
-  if (!index || !v || !(*v > 0) || !std::isfinite(*v) || !r.HydraulicRadius || !(*r.HydraulicRadius > 0))
-    return std::nullopt;
-  DesignPoint p;
-  p.ClassIndex = *index;
-  p.VR = static_cast<double>(static_cast<float>(*v)) * *r.HydraulicRadius;
-  const double inverse = CurveOffset(*index) + 6 * std::log(p.VR);
-  if (!(inverse > 0)) return std::nullopt;
-  p.N = 1 / inverse;
-  return p;
-}
 
 }  // namespace waterway

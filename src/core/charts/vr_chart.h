@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "app/canvas.h"
-#include "design/design_record.h"
 #include "channel/retardance_classes.h"
 
 namespace waterway {
@@ -62,13 +61,11 @@ class clsDrawGrid {
   static void PlotRetardanceCurves(Canvas& picVR, float vr, std::int16_t classIndex);
 };
 
-// VR = V R (ft²/s) and n of the design's class on its n-VR curve, in double;
-// none when the velocity, the radius or the class is missing.
+// VR = V R (ft²/s) and n of a design's class on its n-VR curve, in double.
 struct DesignPoint {
   double VR = 0;
   double N = 0;
   int ClassIndex = 0;
 };
-std::optional<DesignPoint> DesignPointOf(const DesignRecord& record);
 
 }  // namespace waterway

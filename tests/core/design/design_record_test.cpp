@@ -4,7 +4,7 @@
 
 #include "design/design_run.h"
 #include "app/json_reader.h"
-#include "app/method_range.h"
+#include "design/method_range.h"
 #include "soils/soil_tree.h"
 
 using namespace waterway;

@@ -1,4 +1,4 @@
-#include "app/method_range.h"
+#include "design/method_range.h"
 
 #include <cmath>
 

@@ -1,0 +1,31 @@
+#include "design/design_figures.h"
+
+#include <cmath>
+
+#include "app/numeric.h"
+#include "channel/retardance_classes.h"
+
+namespace waterway {
+
+std::optional<SectionCheck> SectionCheckOf(const DesignRecord& r) {
+  if (!r.HydraulicRadius || r.Text("txtResults(0)").empty()) return std::nullopt;
+  const std::string peak = r.Text("txtPeakFlow"), velocity = r.Text("txtPV"), slope = r.Text("txtChS"),
+                    retardance = r.Text("txtRetardance");
+  return CheckDesignedSection({peak, velocity, slope, retardance}, *r.HydraulicRadius);
+}
+
+std::optional<DesignPoint> DesignPointOf(const DesignRecord& r) {
+  const auto index = RetardanceCurveIndex(r.Text("txtRetardance"));
+  const auto v = LeadingNumber(r.Text("txtPV"));
+  if (!index || !v || !(*v > 0) || !std::isfinite(*v) || !r.HydraulicRadius || !(*r.HydraulicRadius > 0))
+    return std::nullopt;
+  DesignPoint p;
+  p.ClassIndex = *index;
+  p.VR = static_cast<double>(static_cast<float>(*v)) * *r.HydraulicRadius;
+  const double inverse = CurveOffset(*index) + 6 * std::log(p.VR);
+  if (!(inverse > 0)) return std::nullopt;
+  p.N = 1 / inverse;
+  return p;
+}
+
+}  // namespace waterway

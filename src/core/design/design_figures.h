@@ -1,0 +1,22 @@
+#pragma once
+// Figures of a finished design, from its record as the summary and the report
+// hold it: the section check of the sized channel and the design point on the
+// VR chart.
+
+#include <optional>
+
+#include "channel/section_check.h"
+#include "charts/vr_chart.h"
+#include "design/design_record.h"
+
+namespace waterway {
+
+// The section check of the channel the fields show, from the hydraulic radius
+// the last OK solved; none when no channel was sized.
+std::optional<SectionCheck> SectionCheckOf(const DesignRecord& record);
+
+// The design point of the record's class; none when the velocity, the radius
+// or the class is missing.
+std::optional<DesignPoint> DesignPointOf(const DesignRecord& record);
+
+}  // namespace waterway
