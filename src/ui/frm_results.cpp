@@ -5,13 +5,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <QFile>
 #include <QPrinter>
-#include <QSaveFile>
 
 #include "design_report.h"
 #include "dialogs.h"
 #include "pictures.h"
 #include "widgets.h"
+#include "app/safe_file.h"
 #include "channel/section_check.h"
 
 namespace waterway::ui {
@@ -128,12 +129,9 @@ void frmResults::cmdSaveDesign_Click() {
   if (path.isEmpty()) return;
   path = WithSuffix(path, Q(kDesignFileSuffix));
   // Written whole or not at all: a failed save leaves an older file as it was.
-  QSaveFile file(path);
-  const std::string text = WriteDesignJson(design_);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
-      !file.commit())
-    dialogs_.showError(this, "Warning", QString("The design could not be saved to \"%1\".").arg(path));
+  if (auto problem = WriteFileReplacing(QFile::encodeName(path).toStdString(), WriteDesignJson(design_)))
+    dialogs_.showError(this, "Warning",
+                       QString("The design could not be saved to \"%1\": %2.").arg(path, Q(*problem)));
 }
 
 }  // namespace waterway::ui
