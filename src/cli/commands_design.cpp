@@ -3,7 +3,6 @@
 
 #include <unistd.h>
 
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <utility>
@@ -12,6 +11,7 @@
 #include "app/design_run.h"
 #include "app/json_reader.h"
 #include "app/regular_file.h"
+#include "app/safe_file.h"
 #include "cli.h"
 #include "section_check_json.h"
 #include "soils/soil_tree.h"
@@ -56,7 +56,10 @@ std::optional<SoilTrees> Database(const Args& a) {
 }
 
 int DesignOne(const Args& a, Json& out) {
-  const std::string text = ReadInputFile(a.required("input"), kMaxDesignFileBytes);
+  const std::string input = a.required("input");
+  const std::string text = ReadInputFile(input, kMaxDesignFileBytes);
+  if (auto report = a.optional("report"); report && (*report == input || SameFile(*report, input)))
+    throw UsageError("--report must not be the design file itself");
   DesignReading reading = ReadDesignJson(text, /*requireFormat=*/false);
   if (!reading.Record) {
     Json error = Json::Object();
@@ -123,7 +126,35 @@ bool NextCsvRecord(std::string_view s, std::size_t& i, std::vector<std::string>&
   return true;
 }
 
-std::string CsvField(std::string_view text) {
+// A plain decimal number: optional sign, digits with at most one point, an
+// optional exponent. A spreadsheet reads it as the number it is.
+bool IsPlainNumber(std::string_view t) {
+  std::size_t i = 0, digits = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) ++digits;
+  if (i < t.size() && t[i] == '.')
+    for (++i; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) ++digits;
+  if (digits == 0) return false;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    const std::size_t start = i;
+    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
+    }
+    if (i == start) return false;
+  }
+  return i == t.size();
+}
+
+std::string CsvField(std::string_view cell) {
+  // A text a spreadsheet would run as a formula is written as text.
+  std::string escaped;
+  if (!cell.empty() && std::string_view("=+-@\t\r").find(cell.front()) != std::string_view::npos &&
+      !IsPlainNumber(cell)) {
+    escaped = "'" + std::string(cell);
+    cell = escaped;
+  }
+  const std::string_view text = cell;
   if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
   std::string out = "\"";
   for (char c : text) {
@@ -149,8 +180,7 @@ std::optional<FieldValue> CellValue(const std::string& name, const std::string& 
   return cell;
 }
 
-int DesignBatch(const Args& a, Json& out, std::ostream& csv, std::ostream& progress) {
-  const std::string text = ReadInputFile(a.required("batch"), kMaxBatchBytes);
+int DesignBatch(const std::string& text, const Args& a, Json& out, std::ostream& csv, std::ostream& progress) {
   const auto trees = Database(a);
   std::size_t pos = 0;
   std::vector<std::string> header, row;
@@ -201,13 +231,22 @@ int Design(const Args& a, Json& out) {
   if (a.has("input") == a.has("batch")) throw UsageError("give either --input FILE or --batch FILE.csv");
   if (a.has("batch")) {
     if (a.has("report")) throw UsageError("--report goes with --input");
+    const std::string batch = a.required("batch");
     const std::string output = a.required("output");
-    if (output == a.required("batch")) throw UsageError("--output must not be the batch file itself");
-    std::ofstream csv(output, std::ios::binary | std::ios::trunc);
-    if (!csv) throw UsageError("cannot write \"" + output + "\"");
-    const int status = DesignBatch(a, out, csv, std::cerr);
-    csv.close();
-    if (!csv) throw UsageError("cannot write \"" + output + "\"");
+    // The input is read and checked before anything is written: a bad batch
+    // never costs the results of an earlier one.
+    const std::string text = ReadInputFile(batch, kMaxBatchBytes);
+    if (output == batch || SameFile(output, batch))
+      throw UsageError("--output must not be the batch file itself");
+    std::ostringstream csv;
+    const int status = DesignBatch(text, a, out, csv, std::cerr);
+    if (auto problem = WriteFileReplacing(output, csv.str())) {
+      Json error = Json::Object();
+      error.set("step", Json::String("output"));
+      error.set("message", Json::String("The results could not be written to \"" + output + "\": " + *problem + "."));
+      out.set("error", std::move(error));
+      return 1;
+    }
     out.set("output", Json::String(output));
     return status;
   }
