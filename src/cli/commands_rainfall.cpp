@@ -40,10 +40,11 @@ int Rainfall(const Args& a, Json& out) {
   const RainfallModel model = MakeRainfallModel();
   out.set("inverted", Json::Bool(model.Inverted));
   if (grid) {
-    double low = EstimateRainfall(model.Table, model.Matrix, 0, 0), high = low;
+    const RainfallEstimator estimate(model.Table, model.Matrix);
+    double low = estimate(0, 0), high = low;
     for (std::int16_t y = 0; y < kMapHeight; ++y)
       for (std::int16_t x = 0; x < kMapWidth; ++x) {
-        const double e = EstimateRainfall(model.Table, model.Matrix, x, y);
+        const double e = estimate(x, y);
         if (e < low) low = e;
         if (e > high) high = e;
       }

@@ -58,13 +58,21 @@ TEST(KrigingBits, TheInverseAndTheMapAreThoseOfThePlainLoops) {
   ASSERT_TRUE(model.Inverted);
   EXPECT_TRUE(SameBits(model.Matrix, plain));
   EXPECT_EQ(Fnv(&model.Matrix, sizeof model.Matrix), 0xef91f244dbfad668u);
-  std::uint64_t h = 1469598103934665603u;
+  const RainfallEstimator estimator(model.Table, model.Matrix);
+  std::uint64_t one = 1469598103934665603u, many = one;
   for (std::int16_t y = 0; y < 425; ++y)
     for (std::int16_t x = 0; x < 260; ++x) {
-      const double e = EstimateRainfall(model.Table, model.Matrix, x, y);
-      h = Fnv(&e, sizeof e, h);
+      const double e = EstimateRainfall(model.Table, model.Matrix, x, y), f = estimator(x, y);
+      one = Fnv(&e, sizeof e, one);
+      many = Fnv(&f, sizeof f, many);
     }
-  EXPECT_EQ(h, 0x2d5e04ad8a0fe3ddu);
+  EXPECT_EQ(one, 0x2d5e04ad8a0fe3ddu);
+  EXPECT_EQ(many, one);
+  // Far off the map too (the tool no longer asks there, the estimator may be).
+  for (std::int16_t p : {std::int16_t(-32768), std::int16_t(-1000), std::int16_t(32767)}) {
+    const double e = EstimateRainfall(model.Table, model.Matrix, p, p), f = estimator(p, p);
+    EXPECT_EQ(std::memcmp(&e, &f, sizeof e), 0) << p;
+  }
 }
 
 TEST(KrigingBits, TheEliminationGivesThePlainLoopsBitsOnOtherMatrices) {
