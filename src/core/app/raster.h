@@ -35,12 +35,11 @@ class Raster {
  private:
   int width_ = 0, height_ = 0;
   std::vector<Colour> pixels_;
-  // Scratch of the fill, kept between fills to avoid reallocating.
-  std::vector<std::uint8_t> visited_;
-  struct FillScratch {
-    std::vector<std::size_t> filled;
-    std::vector<std::pair<int, int>> stack;
-  } fillScratch_;
+  // Scratch of the fill, kept between fills to avoid reallocating: each
+  // pixel's last fill by number, and the stack of seeds.
+  std::vector<std::uint32_t> visited_;
+  std::uint32_t fillNumber_ = 0;
+  std::vector<std::pair<int, int>> fillStack_;
 };
 
 // Decodes a PNG file's bytes (any bit depth and colour type; alpha is dropped).
