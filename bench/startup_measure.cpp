@@ -1,14 +1,17 @@
 // startup_measure RUNS PROGRAM...: runs the programs in turn, RUNS rounds after
 // one round that warms the caches, and prints for each the median wall time
-// from its start to its exit and the median of its peak resident memory.
-// Every run must exit with status 0.
+// from its start to its exit, the median of its peak resident memory, the
+// fastest and slowest run, and the median time from its start to the end of
+// its first paint (which it reports on the descriptor named in
+// STARTUP_PAINTED_FD). Every run must exit with status 0.
 
 #include <spawn.h>
+#include <time.h>
+#include <unistd.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -21,18 +24,38 @@ namespace {
 struct Run {
   double Milliseconds;
   long PeakKilobytes;
+  double PaintedMilliseconds;
 };
 
+long long MonotonicNs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
 bool RunOnce(const char* program, Run& run) {
+  int pipe[2];
+  if (::pipe(pipe) != 0) return false;
+  setenv("STARTUP_PAINTED_FD", std::to_string(pipe[1]).c_str(), 1);
   char* argv[] = {const_cast<char*>(program), nullptr};
-  const auto start = std::chrono::steady_clock::now();
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addclose(&actions, pipe[0]);
+  const long long start = MonotonicNs();
   pid_t pid;
-  if (posix_spawn(&pid, program, nullptr, nullptr, argv, environ) != 0) return false;
+  const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(pipe[1]);
+  if (spawned != 0) return false;
+  long long painted = 0;
+  const bool told = ::read(pipe[0], &painted, sizeof painted) == static_cast<ssize_t>(sizeof painted);
+  ::close(pipe[0]);
   int status = 0;
   rusage usage{};
   if (wait4(pid, &status, 0, &usage) != pid) return false;
-  run.Milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  run.Milliseconds = static_cast<double>(MonotonicNs() - start) / 1e6;
   run.PeakKilobytes = usage.ru_maxrss;
+  run.PaintedMilliseconds = told ? static_cast<double>(painted - start) / 1e6 : 0.0;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -63,14 +86,15 @@ int main(int argc, char** argv) {
       if (round > 0) results[p].push_back(run);
     }
   for (int p = 0; p < programs; ++p) {
-    std::vector<double> ms;
+    std::vector<double> ms, paint;
     std::vector<long> kb;
     for (const Run& r : results[p]) {
       ms.push_back(r.Milliseconds);
       kb.push_back(r.PeakKilobytes);
+      paint.push_back(r.PaintedMilliseconds);
     }
-    std::printf("%s %.1f %ld %.1f %.1f\n", argv[2 + p], Median(ms), Median(kb),
-                *std::min_element(ms.begin(), ms.end()), *std::max_element(ms.begin(), ms.end()));
+    std::printf("%s %.1f %ld %.1f %.1f %.1f\n", argv[2 + p], Median(ms), Median(kb),
+                *std::min_element(ms.begin(), ms.end()), *std::max_element(ms.begin(), ms.end()), Median(paint));
   }
   return 0;
 }
