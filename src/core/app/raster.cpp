@@ -86,11 +86,11 @@ std::optional<Raster> DecodePng(std::span<const unsigned char> bytes) {
     return std::nullopt;
   }
   Raster raster(static_cast<int>(image.width), static_cast<int>(image.height));
-  for (int y = 0; y < raster.Height(); ++y)
-    for (int x = 0; x < raster.Width(); ++x) {
-      const unsigned char* p = &rgb[(static_cast<std::size_t>(y) * raster.Width() + x) * 3];
-      raster.SetPixel(x, y, Rgb(p[0], p[1], p[2]));
-    }
+  const unsigned char* p = rgb.data();
+  for (Colour& pixel : raster.pixels_) {
+    pixel = Rgb(p[0], p[1], p[2]);
+    p += 3;
+  }
   return raster;
 }
 

@@ -33,6 +33,7 @@ class Raster {
   const std::vector<Colour>& Pixels() const { return pixels_; }
 
  private:
+  friend std::optional<Raster> DecodePng(std::span<const unsigned char> bytes);
   int width_ = 0, height_ = 0;
   std::vector<Colour> pixels_;
   // Scratch of the fill, kept between fills to avoid reallocating: each
