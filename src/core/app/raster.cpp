@@ -12,15 +12,6 @@ Raster::Raster(int width, int height, Colour background)
       pixels_(static_cast<std::size_t>(width_) * height_, background),
       visited_(pixels_.size(), 0) {}
 
-std::optional<Colour> Raster::Pixel(int x, int y) const {
-  if (!Contains(x, y)) return std::nullopt;
-  return pixels_[static_cast<std::size_t>(y) * width_ + x];
-}
-
-void Raster::SetPixel(int x, int y, Colour colour) {
-  if (Contains(x, y)) pixels_[static_cast<std::size_t>(y) * width_ + x] = colour;
-}
-
 std::size_t Raster::FloodFill(int x, int y, Colour fill, Colour border) {
   if (!Contains(x, y)) return 0;
   const auto at = [this](int px, int py) { return static_cast<std::size_t>(py) * width_ + px; };

@@ -21,8 +21,13 @@ class Raster {
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
   // The colour of a pixel; no value outside the raster.
-  std::optional<Colour> Pixel(int x, int y) const;
-  void SetPixel(int x, int y, Colour colour);  // ignored outside
+  std::optional<Colour> Pixel(int x, int y) const {
+    if (!Contains(x, y)) return std::nullopt;
+    return pixels_[static_cast<std::size_t>(y) * width_ + x];
+  }
+  void SetPixel(int x, int y, Colour colour) {  // ignored outside
+    if (Contains(x, y)) pixels_[static_cast<std::size_t>(y) * width_ + x] = colour;
+  }
 
   // Border-mode flood fill: every pixel reachable from (x, y) through its four
   // orthogonal neighbours without entering a `border` pixel takes `fill`,
