@@ -184,17 +184,30 @@ void BM_EstimateRainfall(benchmark::State& state) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(px);
     benchmark::DoNotOptimize(py);
-    double e = waterway::EstimateRainfall(model.Table, model.Matrix, px, py);
+    double e = model.Estimate(px, py);
     benchmark::DoNotOptimize(e);
   }
 }
 BENCHMARK(BM_EstimateRainfall);
 
+// The same through the plain function, which reads the float inverse as it is.
+void BM_EstimateRainfallFromTheMatrix(benchmark::State& state) {
+  const waterway::RainfallModel model = waterway::MakeRainfallModel();
+  std::int16_t px = 200, py = 182;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(px);
+    benchmark::DoNotOptimize(py);
+    double e = waterway::EstimateRainfall(model.Table, model.Matrix, px, py);
+    benchmark::DoNotOptimize(e);
+  }
+}
+BENCHMARK(BM_EstimateRainfallFromTheMatrix);
+
 // Every pixel of the 260 x 425 map, as the headless tool's grid does.
 void BM_EstimateWholeMap(benchmark::State& state) {
   const waterway::RainfallModel model = waterway::MakeRainfallModel();
   for (auto _ : state) {
-    const waterway::RainfallEstimator estimate(model.Table, model.Matrix);
+    const waterway::RainfallEstimator& estimate = model.Estimate;
     double high = 0;
     for (std::int16_t y = 0; y < 425; ++y)
       for (std::int16_t x = 0; x < 260; ++x) {

@@ -40,7 +40,7 @@ int Rainfall(const Args& a, Json& out) {
   const RainfallModel model = MakeRainfallModel();
   out.set("inverted", Json::Bool(model.Inverted));
   if (grid) {
-    const RainfallEstimator estimate(model.Table, model.Matrix);
+    const RainfallEstimator& estimate = model.Estimate;
     double low = estimate(0, 0), high = low;
     for (std::int16_t y = 0; y < kMapHeight; ++y)
       for (std::int16_t x = 0; x < kMapWidth; ++x) {
@@ -57,7 +57,7 @@ int Rainfall(const Args& a, Json& out) {
   }
   Json points = Json::Array();
   for (auto [x, y] : pixels) {
-    const double e = EstimateRainfall(model.Table, model.Matrix, x, y);
+    const double e = model.Estimate(x, y);
     Json point = Json::Object();
     point.set("x", Json::Integer(x));
     point.set("y", Json::Integer(y));

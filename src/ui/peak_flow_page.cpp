@@ -212,7 +212,7 @@ void PeakFlowPage::setMapPointer(bool overCounty) {
 void PeakFlowPage::picShown_MouseDown(float x, float y) {
   if (!mapReady_) return;
   const auto pixel = ToMapPixel(x, y);
-  const double estimate = pixel ? EstimateRainfall(rainfall_.Table, rainfall_.Matrix, pixel->X, pixel->Y) : 0;
+  const double estimate = pixel ? rainfall_.Estimate(pixel->X, pixel->Y) : 0;
   if (!picker().PointerOverCounty || !pixel) {
     dialogs_.showError(this, Q(kPickCountyMessage.Title), Q(kPickCountyMessage.Text));
     return;

@@ -147,6 +147,7 @@ RainfallModel MakeRainfallModel() {
   model.Table = LoadData();
   model.Matrix = BuildKrigingSystem(model.Table);
   model.Inverted = InvertKrigingMatrix(model.Matrix);
+  model.Estimate = RainfallEstimator(model.Table, model.Matrix);
   return model;
 }
 

@@ -129,6 +129,7 @@ double EstimateRainfall(const IsohyetTable& table, const KrigingMatrix& matrix, 
 // of a pixel are summed side by side (each still in its own order).
 class RainfallEstimator {
  public:
+  RainfallEstimator() = default;  // estimates 0 everywhere
   RainfallEstimator(const IsohyetTable& table, const KrigingMatrix& matrix);
   double operator()(std::int16_t px, std::int16_t py) const;
 
@@ -152,14 +153,16 @@ void DrawIsohyets(const IsohyetTable& table, Canvas& canvas);
 inline constexpr Colour kIsohyetColour = Rgb(255, 0, 0);
 inline constexpr int kIsohyetWidth = 3;
 
-// The table and its inverted system, as start-up leaves them.
+// The table and its inverted system, as start-up leaves them, and the
+// estimator of that system for the clicks.
 struct RainfallModel {
   IsohyetTable Table;
   KrigingMatrix Matrix;
   bool Inverted = false;
+  RainfallEstimator Estimate;
 };
 
-// LoadData, BuildKrigingSystem, InvertKrigingMatrix.
+// LoadData, BuildKrigingSystem, InvertKrigingMatrix, the estimator.
 RainfallModel MakeRainfallModel();
 
 }  // namespace waterway

@@ -58,7 +58,7 @@ TEST(KrigingBits, TheInverseAndTheMapAreThoseOfThePlainLoops) {
   ASSERT_TRUE(model.Inverted);
   EXPECT_TRUE(SameBits(model.Matrix, plain));
   EXPECT_EQ(Fnv(&model.Matrix, sizeof model.Matrix), 0xef91f244dbfad668u);
-  const RainfallEstimator estimator(model.Table, model.Matrix);
+  const RainfallEstimator& estimator = model.Estimate;
   std::uint64_t one = 1469598103934665603u, many = one;
   for (std::int16_t y = 0; y < 425; ++y)
     for (std::int16_t x = 0; x < 260; ++x) {
