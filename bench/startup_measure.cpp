@@ -3,8 +3,10 @@
 // from its start to its exit, the median of its peak resident memory, the
 // fastest and slowest run, and the median time from its start to the end of
 // its first paint (which it reports on the descriptor named in
-// STARTUP_PAINTED_FD). Every run must exit with status 0.
+// STARTUP_PAINTED_FD). A PROGRAM may carry its arguments, separated by
+// spaces ("waterway-cli county 200 182"). Every run must exit with status 0.
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <time.h>
 #include <unistd.h>
@@ -33,17 +35,33 @@ long long MonotonicNs() {
   return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-bool RunOnce(const char* program, Run& run) {
+std::vector<std::string> Words(const std::string& command) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : command + ' ') {
+    if (c != ' ') word += c;
+    else if (!word.empty()) words.push_back(std::move(word)), word.clear();
+  }
+  return words;
+}
+
+bool RunOnce(const char* command, Run& run) {
+  std::vector<std::string> words = Words(command);
+  if (words.empty()) return false;
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  const char* program = words[0].c_str();
   int pipe[2];
   if (::pipe(pipe) != 0) return false;
   setenv("STARTUP_PAINTED_FD", std::to_string(pipe[1]).c_str(), 1);
-  char* argv[] = {const_cast<char*>(program), nullptr};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addclose(&actions, pipe[0]);
   const long long start = MonotonicNs();
   pid_t pid;
-  const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   ::close(pipe[1]);
   if (spawned != 0) return false;
@@ -93,7 +111,7 @@ int main(int argc, char** argv) {
       kb.push_back(r.PeakKilobytes);
       paint.push_back(r.PaintedMilliseconds);
     }
-    std::printf("%s %.1f %ld %.1f %.1f %.1f\n", argv[2 + p], Median(ms), Median(kb),
+    std::printf("%s %.3f %ld %.3f %.3f %.3f\n", argv[2 + p], Median(ms), Median(kb),
                 *std::min_element(ms.begin(), ms.end()), *std::max_element(ms.begin(), ms.end()), Median(paint));
   }
   return 0;
