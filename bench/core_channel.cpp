@@ -63,6 +63,46 @@ static void BM_ChannelSizingFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_ChannelSizingFloor)->Arg(112)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// A floor that owes nothing to the project's rounding: the same ratios, each
+// rounded with the C library's round-half-away-from-zero, which gives the same
+// figures for these positive values (checked over every ratio before timing).
+static float PlainRound(float value, double scale) {
+  return static_cast<float>(std::round(static_cast<double>(value) * scale) / scale);
+}
+static void BM_ChannelSizingPlainFloor(benchmark::State& state) {
+  const auto design = PressOk(state.range(0));
+  const long ratios = design.Channel->RatiosTried;
+  const double A = static_cast<float>(static_cast<double>(state.range(0)) / 8);
+  const double R = *design.HydraulicRadius;
+  {
+    float k = 21;
+    for (long i = 0; i < ratios; ++i) {
+      const float d = static_cast<float>(A / ((k + 0.67 / k) * R));
+      const float D = static_cast<float>(d + 0.3);
+      const float t = static_cast<float>(static_cast<double>(k) * d);
+      const float T = static_cast<float>(t * std::sqrt(static_cast<double>(D) / d));
+      if (PlainRound(D, 10) != waterway::RoundFixedSingle(D, 1) || PlainRound(T, 1) != waterway::RoundFixedSingle(T, 0)) {
+        state.SkipWithError("the plain rounding differs from the project's");
+        return;
+      }
+      k = static_cast<float>(static_cast<double>(k) + 0.1);
+    }
+  }
+  for (auto _ : state) {
+    float k = 21;
+    for (long i = 0; i < ratios; ++i) {
+      const float d = static_cast<float>(A / ((k + 0.67 / k) * R));
+      const float D = static_cast<float>(d + 0.3);
+      const float t = static_cast<float>(static_cast<double>(k) * d);
+      const float T = static_cast<float>(t * std::sqrt(static_cast<double>(D) / d));
+      bool passes = static_cast<float>(20.0 * PlainRound(D, 10)) < PlainRound(T, 1);
+      benchmark::DoNotOptimize(passes);
+      k = static_cast<float>(static_cast<double>(k) + 0.1);
+    }
+  }
+}
+BENCHMARK(BM_ChannelSizingPlainFloor)->Arg(112)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 namespace {
 
 // Values as the sizing rounds them: depths with freeboard (0.3 to 2.5 ft) to

@@ -1,5 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "hydrology/county_map.h"
 
 namespace {
@@ -17,7 +21,65 @@ void BM_PointerMoveOverMcLean(benchmark::State& state) {
 }
 BENCHMARK(BM_PointerMoveOverMcLean);
 
-// The floor of the move above: one orthogonal fill of McLean.
+// A plain scanline fill written apart from the project's, on a copy of the
+// map's pixels: open is neither the border nor the fill colour (which holds
+// for McLean, whose pixels have another colour), spans filled as found.
+std::size_t PlainFill(std::vector<waterway::Colour>& pixels, int width, int height, int x, int y,
+                      waterway::Colour fill, waterway::Colour border) {
+  static std::vector<std::pair<int, int>> stack;
+  const auto open = [&](int px, int py) {
+    const waterway::Colour c = pixels[static_cast<std::size_t>(py) * width + px];
+    return c != border && c != fill;
+  };
+  std::size_t filled = 0;
+  stack.assign(1, {x, y});
+  while (!stack.empty()) {
+    auto [sx, sy] = stack.back();
+    stack.pop_back();
+    if (!open(sx, sy)) continue;
+    int left = sx, right = sx;
+    while (left > 0 && open(left - 1, sy)) --left;
+    while (right + 1 < width && open(right + 1, sy)) ++right;
+    waterway::Colour* row = &pixels[static_cast<std::size_t>(sy) * width];
+    std::fill(row + left, row + right + 1, fill);
+    filled += static_cast<std::size_t>(right - left + 1);
+    for (int ny : {sy - 1, sy + 1}) {
+      if (ny < 0 || ny >= height) continue;
+      bool inRun = false;
+      for (int px = left; px <= right; ++px) {
+        const bool o = open(px, ny);
+        if (o && !inRun) stack.emplace_back(px, ny);
+        inRun = o;
+      }
+    }
+  }
+  return filled;
+}
+
+// The floor of a fill: McLean filled with the mark by the plain fill, then
+// back (two fills an iteration, timed as one each).
+void BM_PlainFillOfMcLean(benchmark::State& state) {
+  const waterway::Raster map = waterway::LoadHiddenMap();
+  std::vector<waterway::Colour> pixels = map.Pixels();
+  waterway::Raster check = map;
+  const std::size_t expected = check.FloodFill(165, 155, waterway::MarkColour, waterway::BorderColour);
+  if (PlainFill(pixels, map.Width(), map.Height(), 165, 155, waterway::MarkColour, waterway::BorderColour) !=
+          expected ||
+      pixels != check.Pixels()) {
+    state.SkipWithError("the plain fill differs from the project's");
+    return;
+  }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(PlainFill(pixels, map.Width(), map.Height(), 165, 155, waterway::CountyColour,
+                                       waterway::BorderColour));
+    benchmark::DoNotOptimize(PlainFill(pixels, map.Width(), map.Height(), 165, 155, waterway::MarkColour,
+                                       waterway::BorderColour));
+  }
+  state.SetItemsProcessed(state.iterations() * 2);  // fills
+}
+BENCHMARK(BM_PlainFillOfMcLean);
+
+// The project's fill of McLean alone.
 void BM_OneFillOfMcLean(benchmark::State& state) {
   waterway::Raster map = waterway::LoadHiddenMap();
   for (auto _ : state) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "generated_soils.h"
+#include "soils/characters.h"
 #include "soils/database_path.h"
 #include "soils/soil_file.h"
 #include "soils/soil_tree.h"
@@ -75,6 +76,30 @@ void BM_SoilTreesFromFiles50MB(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size() * 2));
 }
 BENCHMARK(BM_SoilTreesFromFiles50MB)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The same with 1 % of the names accented (Windows-1252 bytes above 0x7F).
+void BM_SoilTreesFromFiles50MBAccented(benchmark::State& state) {
+  const std::string text = GeneratedSoilFile(LinesForBytes(50'000'000), 1);
+  TempDatabase database(text);
+  for (auto _ : state) benchmark::DoNotOptimize(LoadSoilTrees(database.path()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size() * 2));
+}
+BENCHMARK(BM_SoilTreesFromFiles50MBAccented)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// Decoding one 50 MB file with 1 % of the names accented, against the floor of
+// copying its bytes.
+void BM_Windows1252ToUtf8(benchmark::State& state) {
+  const std::string text = GeneratedSoilFile(LinesForBytes(50'000'000), static_cast<unsigned>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(Windows1252ToUtf8(text));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_Windows1252ToUtf8)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
+void BM_CopyFloor(benchmark::State& state) {
+  const std::string text = GeneratedSoilFile(LinesForBytes(50'000'000), 1);
+  for (auto _ : state) benchmark::DoNotOptimize(std::string(text));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_CopyFloor)->Unit(benchmark::kMillisecond);
 
 // A saved design's soil found again by its key, as a batch with a database
 // does for each row: the last soil of a full-size name tree.

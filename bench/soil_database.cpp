@@ -1,6 +1,7 @@
 // The soil database at full size, one job a run, for timing and peak memory
 // from outside (scripts/bench-soils.sh):
-//   soil_database write DIR BYTES   both soil files of about BYTES each
+//   soil_database write DIR BYTES [ACCENTED]   both soil files of about BYTES
+//                                   each, ACCENTED % of the names accented
 //   soil_database lines DIR         the floor: both files read line by line
 //   soil_database trees DIR         both trees built, as start-up builds them
 
@@ -17,8 +18,8 @@ namespace {
 
 using namespace waterway;
 
-int Write(const std::string& dir, std::size_t bytes) {
-  const std::string text = bench::GeneratedSoilFile(bench::LinesForBytes(bytes));
+int Write(const std::string& dir, std::size_t bytes, unsigned accented) {
+  const std::string text = bench::GeneratedSoilFile(bench::LinesForBytes(bytes), accented);
   for (auto name : {kSoilNameFile, kSoilNumberFile}) {
     std::ofstream out(dir + std::string(name), std::ios::binary);
     out << text;
@@ -51,9 +52,11 @@ int Trees(const std::string& dir) {
 
 int main(int argc, char** argv) {
   const std::string job = argc > 2 ? argv[1] : "";
-  if (job == "write" && argc == 4) return Write(argv[2], std::strtoull(argv[3], nullptr, 10));
+  if (job == "write" && (argc == 4 || argc == 5))
+    return Write(argv[2], std::strtoull(argv[3], nullptr, 10),
+                 argc == 5 ? static_cast<unsigned>(std::strtoul(argv[4], nullptr, 10)) : 0);
   if (job == "lines" && argc == 3) return Lines(argv[2]);
   if (job == "trees" && argc == 3) return Trees(argv[2]);
-  std::fputs("usage: soil_database write DIR BYTES | lines DIR | trees DIR\n", stderr);
+  std::fputs("usage: soil_database write DIR BYTES [ACCENTED] | lines DIR | trees DIR\n", stderr);
   return 2;
 }

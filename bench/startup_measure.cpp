@@ -1,14 +1,19 @@
 // startup_measure RUNS PROGRAM...: runs the programs in turn, RUNS rounds after
 // one round that warms the caches, and prints for each the median wall time
-// from its start to its exit and the median of its peak resident memory.
-// Every run must exit with status 0.
+// from its start to its exit, the median of its peak resident memory, the
+// fastest and slowest run, and the median time from its start to the end of
+// its first paint (which it reports on the descriptor named in
+// STARTUP_PAINTED_FD). A PROGRAM may carry its arguments, separated by
+// spaces ("waterway-cli county 200 182"). Every run must exit with status 0.
 
+#include <fcntl.h>
 #include <spawn.h>
+#include <time.h>
+#include <unistd.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -21,18 +26,54 @@ namespace {
 struct Run {
   double Milliseconds;
   long PeakKilobytes;
+  double PaintedMilliseconds;
 };
 
-bool RunOnce(const char* program, Run& run) {
-  char* argv[] = {const_cast<char*>(program), nullptr};
-  const auto start = std::chrono::steady_clock::now();
+long long MonotonicNs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+std::vector<std::string> Words(const std::string& command) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : command + ' ') {
+    if (c != ' ') word += c;
+    else if (!word.empty()) words.push_back(std::move(word)), word.clear();
+  }
+  return words;
+}
+
+bool RunOnce(const char* command, Run& run) {
+  std::vector<std::string> words = Words(command);
+  if (words.empty()) return false;
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  const char* program = words[0].c_str();
+  int pipe[2];
+  if (::pipe(pipe) != 0) return false;
+  setenv("STARTUP_PAINTED_FD", std::to_string(pipe[1]).c_str(), 1);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addclose(&actions, pipe[0]);
+  const long long start = MonotonicNs();
   pid_t pid;
-  if (posix_spawn(&pid, program, nullptr, nullptr, argv, environ) != 0) return false;
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(pipe[1]);
+  if (spawned != 0) return false;
+  long long painted = 0;
+  const bool told = ::read(pipe[0], &painted, sizeof painted) == static_cast<ssize_t>(sizeof painted);
+  ::close(pipe[0]);
   int status = 0;
   rusage usage{};
   if (wait4(pid, &status, 0, &usage) != pid) return false;
-  run.Milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  run.Milliseconds = static_cast<double>(MonotonicNs() - start) / 1e6;
   run.PeakKilobytes = usage.ru_maxrss;
+  run.PaintedMilliseconds = told ? static_cast<double>(painted - start) / 1e6 : 0.0;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -63,14 +104,15 @@ int main(int argc, char** argv) {
       if (round > 0) results[p].push_back(run);
     }
   for (int p = 0; p < programs; ++p) {
-    std::vector<double> ms;
+    std::vector<double> ms, paint;
     std::vector<long> kb;
     for (const Run& r : results[p]) {
       ms.push_back(r.Milliseconds);
       kb.push_back(r.PeakKilobytes);
+      paint.push_back(r.PaintedMilliseconds);
     }
-    std::printf("%s %.1f %ld %.1f %.1f\n", argv[2 + p], Median(ms), Median(kb),
-                *std::min_element(ms.begin(), ms.end()), *std::max_element(ms.begin(), ms.end()));
+    std::printf("%s %.3f %ld %.3f %.3f %.3f\n", argv[2 + p], Median(ms), Median(kb),
+                *std::min_element(ms.begin(), ms.end()), *std::max_element(ms.begin(), ms.end()), Median(paint));
   }
   return 0;
 }

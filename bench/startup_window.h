@@ -21,6 +21,9 @@
 #include <QTreeView>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <unistd.h>
 #include <functional>
 
 namespace startup {
@@ -40,9 +43,23 @@ class QuitWhenPainted : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == &window_ && event->type() == QEvent::Paint && !done_) {
       done_ = true;
-      QTimer::singleShot(0, &window_, [this] { QCoreApplication::exit(painted_ ? painted_() : 0); });
+      QTimer::singleShot(0, &window_, [this] {
+        TellPainted();
+        QCoreApplication::exit(painted_ ? painted_() : 0);
+      });
     }
     return false;
+  }
+
+  // For startup_measure: the monotonic time of the first paint's end, written
+  // to the descriptor it names in STARTUP_PAINTED_FD.
+  static void TellPainted() {
+    const char* fd = std::getenv("STARTUP_PAINTED_FD");
+    if (!fd) return;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const long long ns = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+    if (::write(std::atoi(fd), &ns, sizeof ns) != static_cast<ssize_t>(sizeof ns)) std::fputs("cannot tell the paint\n", stderr);
   }
 
  private:

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks that every file lies
 # where the desktop and the programs look for it.
-# Usage: check-install-tree.sh BUILD_DIR PREFIX BINDIR DATADIR MANDIR APP_ID ICON_SIZE...
+# Usage: check-install-tree.sh BUILD_DIR PREFIX BINDIR DATADIR MANDIR LIBEXECDIR APP_ID ICON_SIZE...
 set -euo pipefail
-build=$1 prefix=$2 bindir=$3 datadir=$4 mandir=$5 id=$6
-shift 6
+build=$1 prefix=$2 bindir=$3 datadir=$4 mandir=$5 libexecdir=$6 id=$7
+shift 7
 rm -rf "$prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
@@ -14,7 +14,7 @@ expect() {
     [ -f "$prefix/$f" ] || { echo "missing: $f"; status=1; }
   done
 }
-expect "$bindir/waterway" "$bindir/waterway-cli" \
+expect "$bindir/waterway" "$bindir/waterway-cli" "$libexecdir/waterway/waterway-report" \
        "$datadir/waterway/database/soilnameg.csv" "$datadir/waterway/database/soilnog.csv" \
        "$datadir/waterway/database/HARROW.CUR" \
        "$datadir/applications/$id.desktop" "$datadir/metainfo/$id.metainfo.xml" \
@@ -29,7 +29,7 @@ for size in "$@"; do
     [ "$dims" = "${size}x$size" ] || { echo "$icon is $dims"; status=1; }
   fi
 done
-for f in "$prefix/$bindir/waterway" "$prefix/$bindir/waterway-cli"; do
+for f in "$prefix/$bindir/waterway" "$prefix/$bindir/waterway-cli" "$prefix/$libexecdir/waterway/waterway-report"; do
   [ -x "$f" ] || { echo "not executable: $f"; status=1; }
 done
 
@@ -83,4 +83,13 @@ case $out in
   *'"title": "Soil Series for Illinois"'*'"text": "Muscatine"'*) ;;
   *) echo "waterway-cli soils on the installed database: $out"; status=1 ;;
 esac
+# The installed tool finds its report program from its own path.
+scratch=$(mktemp -d)
+echo '{}' >"$scratch/d.json"
+if ! out=$(QT_QPA_PLATFORM=offscreen "$prefix/$bindir/waterway-cli" design --input "$scratch/d.json" --report "$scratch/r.pdf") ||
+   [ "$(head -c 5 "$scratch/r.pdf" 2>/dev/null)" != "%PDF-" ]; then
+  echo "waterway-cli design --report from the installed tree: $out"
+  status=1
+fi
+rm -rf "$scratch"
 exit $status

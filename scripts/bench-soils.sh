@@ -8,12 +8,14 @@
 #   core memory beyond the floor / bytes read   at most 4 bytes a byte
 #   wizard / core, time and memory              at most 1.5
 # The tool's memory is shown beside the core's: it streams its output.
-# Usage: scripts/bench-soils.sh [BUILD_DIR [RUNS [BYTES]]]   (defaults: build, 5, 50000000)
+# ACCENTED names in a hundred end in an accented letter (a byte above 0x7F).
+# Usage: scripts/bench-soils.sh [BUILD_DIR [RUNS [BYTES [ACCENTED]]]]   (defaults: build, 5, 50000000, 0)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 runs=${2:-5}
 bytes=${3:-50000000}
+accented=${4:-0}
 if ! command -v /usr/bin/time >/dev/null; then  # GNU time, for the peak memory
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
@@ -28,7 +30,7 @@ export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 db=$work/database
 mkdir "$db"
-"$build/bench/soil_database" write "$db" "$bytes"
+"$build/bench/soil_database" write "$db" "$bytes" "$accented"
 read_bytes=$(cat "$db"/*.csv | wc -c)
 
 for ((i = 0; i <= runs; ++i)); do
@@ -41,7 +43,7 @@ for ((i = 0; i <= runs; ++i)); do
     "$build/bench/startup_wizard" --database "$db" > /dev/null
 done
 
-echo "$(( read_bytes / 1000000 )) MB in two files, $runs runs each (medians)"
+echo "$(( read_bytes / 1000000 )) MB in two files, $accented % of the names accented, $runs runs each (medians)"
 awk -v bytes="$read_bytes" '
   { t[$1] = t[$1] " " $2; m[$1] = m[$1] " " $3 }
   function median(list,   n, a, i, j, x) {

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The wizard's start-up time and peak memory against their floors, on the
 # offscreen platform and on X (xcb, under Xvfb):
-#   time:   startup_wizard / startup_same_widgets, goal at most 1.2
+#   time:   startup_wizard / startup_same_widgets to the end of the first
+#           paint, goal at most 1.2 (to process exit is shown too)
 #   memory: startup_wizard / startup_one_label,    goal at most 1.3
 # Each program is run RUNS times (interleaved, after one warming round); the
-# median wall time from process start to exit and the median peak resident
-# memory are shown.
+# median wall time from process start to the end of the first paint and to
+# exit, and the median peak resident memory are shown.
 # Usage: scripts/bench-startup.sh [BUILD_DIR [RUNS]]   (defaults: build, 20)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -39,16 +40,17 @@ xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
 echo "$runs runs each"
 awk '
   { n = split($2, parts, "/"); name = parts[n]
-    ms[$1, name] = $3; mb[$1, name] = $4 / 1024
-    printf "%-22s %-10s %9.1f ms  (%.1f to %.1f)  %7.1f MiB\n", name, $1, $3, $5, $6, $4 / 1024
+    ms[$1, name] = $3; mb[$1, name] = $4 / 1024; paint[$1, name] = $7
+    printf "%-22s %-10s painted %7.1f ms  exit %7.1f ms  (%.1f to %.1f)  %7.1f MiB\n", name, $1, $7, $3, $5, $6, $4 / 1024
     if (!($1 in seen)) { seen[$1] = 1; order[++platforms] = $1 } }
   END {
     print ""
     for (i = 1; i <= platforms; ++i) {
       p = order[i]
-      t = ms[p, "startup_wizard"] / ms[p, "startup_same_widgets"]
+      t = paint[p, "startup_wizard"] / paint[p, "startup_same_widgets"]
+      e = ms[p, "startup_wizard"] / ms[p, "startup_same_widgets"]
       m = mb[p, "startup_wizard"] / mb[p, "startup_one_label"]
-      printf "%-10s time wizard/same widgets %.2f (goal 1.2: %s)   memory wizard/one label %.2f (goal 1.3: %s)\n",
-             p, t, t <= 1.2 ? "met" : "NOT met", m, m <= 1.3 ? "met" : "NOT met"
+      printf "%-10s time to first paint wizard/same widgets %.2f (goal 1.2: %s), to exit %.2f   memory wizard/one label %.2f (goal 1.3: %s)\n",
+             p, t, t <= 1.2 ? "met" : "NOT met", e, m, m <= 1.3 ? "met" : "NOT met"
     }
   }' "$work/results"

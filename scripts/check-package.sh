@@ -98,7 +98,7 @@ in_root dpkg -s waterway | grep -E '^(Status|Version):'
 # Before anything else is installed: the package's own dependencies must carry it.
 xcb=$(in_root find /usr/lib -name libqxcb.so)
 [ -n "$xcb" ] || { echo "Qt's X11 platform plugin is not installed"; exit 1; }
-in_root ldd /usr/bin/waterway /usr/bin/waterway-cli "$xcb" >"$work/ldd.log"
+in_root ldd /usr/bin/waterway /usr/bin/waterway-cli /usr/libexec/waterway/waterway-report "$xcb" >"$work/ldd.log"
 if grep -q "not found" "$work/ldd.log"; then grep "not found" "$work/ldd.log"; exit 1; fi
 echo "ok: every library of both programs and of Qt's X11 plugin ($xcb) is installed"
 

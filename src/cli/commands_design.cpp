@@ -7,7 +7,6 @@
 #include <cctype>
 #include <charconv>
 
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <utility>
@@ -20,6 +19,7 @@
 #include "app/numeric.h"
 #include "app/json_reader.h"
 #include "app/regular_file.h"
+#include "app/safe_file.h"
 #include "cli.h"
 #include "section_check_json.h"
 #include "soils/soil_tree.h"
@@ -88,7 +88,10 @@ std::optional<SoilTrees> Database(const Args& a) {
 }
 
 int DesignOne(const Args& a, Json& out) {
-  const std::string text = ReadInputFile(a.required("input"), kMaxDesignFileBytes);
+  const std::string input = a.required("input");
+  const std::string text = ReadInputFile(input, kMaxDesignFileBytes);
+  if (auto report = a.optional("report"); report && (*report == input || SameFile(*report, input)))
+    throw UsageError("--report must not be the design file itself");
   DesignReading reading = ReadDesignJson(text, /*requireFormat=*/false);
   if (!reading.Record) {
     Json error = Json::Object();
@@ -162,7 +165,35 @@ bool NextCsvRecord(std::string_view s, std::size_t& i, std::vector<std::string>&
   return true;
 }
 
-std::string CsvField(std::string_view text) {
+// A plain decimal number: optional sign, digits with at most one point, an
+// optional exponent. A spreadsheet reads it as the number it is.
+bool IsPlainNumber(std::string_view t) {
+  std::size_t i = 0, digits = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) ++digits;
+  if (i < t.size() && t[i] == '.')
+    for (++i; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) ++digits;
+  if (digits == 0) return false;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    const std::size_t start = i;
+    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
+    }
+    if (i == start) return false;
+  }
+  return i == t.size();
+}
+
+std::string CsvField(std::string_view cell) {
+  // A text a spreadsheet would run as a formula is written as text.
+  std::string escaped;
+  if (!cell.empty() && std::string_view("=+-@\t\r").find(cell.front()) != std::string_view::npos &&
+      !IsPlainNumber(cell)) {
+    escaped = "'" + std::string(cell);
+    cell = escaped;
+  }
+  const std::string_view text = cell;
   if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
   std::string out = "\"";
   for (char c : text) {
@@ -375,14 +406,18 @@ int Design(const Args& a, Json& out) {
   if (a.has("batch")) {
     if (a.has("report")) throw UsageError("--report goes with --input");
     const std::string output = a.required("output");
-    if (output == a.required("batch")) throw UsageError("--output must not be the batch file itself");
-    // The input is read before the output is touched.
-    const std::string text = ReadInputFile(a.required("batch"), kMaxBatchBytes);
-    std::ofstream csv(output, std::ios::binary | std::ios::trunc);
-    if (!csv) throw UsageError("cannot write \"" + output + "\"");
+    // The input is read and checked before anything is written: a bad batch
+    // never costs the results of an earlier one.
+    const std::string batch = a.required("batch");
+    const std::string text = ReadInputFile(batch, kMaxBatchBytes);
+    if (output == batch || SameFile(output, batch)) throw UsageError("--output must not be the batch file itself");
+    std::ostringstream csv;
     const int status = DesignBatch(a, text, out, csv, std::cerr);
-    csv.close();
-    if (!csv) throw UsageError("cannot write \"" + output + "\"");
+    if (auto problem = WriteFileReplacing(output, csv.str())) {
+      out.set("error", FailureJson({"output", "", "The results could not be written to \"" + output + "\": " +
+                                                     *problem + "."}));
+      return 1;
+    }
     out.set("output", Json::String(output));
     return status;
   }

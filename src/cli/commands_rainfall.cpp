@@ -1,6 +1,5 @@
 #include <charconv>
 #include <cstdint>
-#include <limits>
 
 #include "app/numeric.h"
 #include "cli.h"
@@ -10,16 +9,15 @@
 namespace waterway::cli {
 namespace {
 
-// A pixel coordinate: the whole word a whole number in the 16-bit range.
-std::int16_t ReadCoordinate(const std::string& word) {
+// A pixel of the map: the whole word a whole number from 0 to size - 1.
+// Off the map the kriging estimate is an extrapolation nobody measured.
+std::int16_t ReadCoordinate(const std::string& word, int size, const char* axis) {
   int value = 0;
   const char* end = word.data() + word.size();
   auto [stop, ec] = std::from_chars(word.data(), end, value);
-  if (word.empty() || ec != std::errc() || stop != end ||
-      value < std::numeric_limits<std::int16_t>::min() ||
-      value > std::numeric_limits<std::int16_t>::max())
-    throw UsageError("a pixel coordinate is a whole number from -32768 to 32767, not \"" + word +
-                     "\"");
+  if (word.empty() || ec != std::errc() || stop != end || value < 0 || value >= size)
+    throw UsageError(std::string("a pixel's ") + axis + " is a whole number from 0 to " +
+                     std::to_string(size - 1) + ", not \"" + word + "\"");
   return static_cast<std::int16_t>(value);
 }
 
@@ -37,15 +35,16 @@ int Rainfall(const Args& a, Json& out) {
 
   std::vector<std::pair<std::int16_t, std::int16_t>> pixels;
   for (std::size_t i = 0; i < words.size(); i += 2)
-    pixels.emplace_back(ReadCoordinate(words[i]), ReadCoordinate(words[i + 1]));
+    pixels.emplace_back(ReadCoordinate(words[i], kMapWidth, "x"), ReadCoordinate(words[i + 1], kMapHeight, "y"));
 
   const RainfallModel model = MakeRainfallModel();
   out.set("inverted", Json::Bool(model.Inverted));
   if (grid) {
-    double low = EstimateRainfall(model.Table, model.Matrix, 0, 0), high = low;
+    const RainfallEstimator& estimate = model.Estimate;
+    double low = estimate(0, 0), high = low;
     for (std::int16_t y = 0; y < kMapHeight; ++y)
       for (std::int16_t x = 0; x < kMapWidth; ++x) {
-        const double e = EstimateRainfall(model.Table, model.Matrix, x, y);
+        const double e = estimate(x, y);
         if (e < low) low = e;
         if (e > high) high = e;
       }
@@ -58,7 +57,7 @@ int Rainfall(const Args& a, Json& out) {
   }
   Json points = Json::Array();
   for (auto [x, y] : pixels) {
-    const double e = EstimateRainfall(model.Table, model.Matrix, x, y);
+    const double e = model.Estimate(x, y);
     Json point = Json::Object();
     point.set("x", Json::Integer(x));
     point.set("y", Json::Integer(y));
@@ -71,19 +70,21 @@ int Rainfall(const Args& a, Json& out) {
 }
 
 // A pointer position as the map's pointer events report it: a number of
-// pixels, read strictly.
-float ReadPointerCoordinate(const std::string& word) {
+// pixels, read strictly, on the map (at least 0 and less than its size).
+float ReadPointerCoordinate(const std::string& word, int size, const char* axis) {
   auto value = StrictNumber(word);
   auto stored = value ? StoreSingle(*value) : std::nullopt;
-  if (!stored) throw UsageError("a pointer position is a number of pixels, not \"" + word + "\"");
+  if (!stored || !(*stored >= 0) || !(*stored < static_cast<float>(size)))
+    throw UsageError(std::string("a pointer's ") + axis + " is a number of pixels from 0 to below " +
+                     std::to_string(size) + ", not \"" + word + "\"");
   return *stored;
 }
 
 // The county under the pointer, found as a pointer move over the map finds it.
 int County(const Args& a, Json& out) {
   if (a.positional.size() != 2) throw UsageError("give the pointer position X Y");
-  const float x = ReadPointerCoordinate(a.positional[0]);
-  const float y = ReadPointerCoordinate(a.positional[1]);
+  const float x = ReadPointerCoordinate(a.positional[0], kMapWidth, "x");
+  const float y = ReadPointerCoordinate(a.positional[1], kMapHeight, "y");
   CountyPicker picker(LoadHiddenMap());
   const PointerMoveView view = picShown_MouseMove(picker, x, y, kMapWidth, kMapHeight);
   out.set("overCounty", Json::Bool(picker.PointerOverCounty));

@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "cli.h"
+#include "report_program.h"
 
 int main(int argc, char** argv) {
   // What escapes a command (running out of memory, say) ends the tool with a
   // message and exit status 3, not with an abort.
   try {
+    if (auto program = waterway::cli::FindReportProgram(WATERWAY_REPORT_PROGRAM_DIR))
+      waterway::cli::DesignReportWriter() = waterway::cli::ReportProgramWriter(*program);
     std::vector<std::string> args(argv + 1, argv + argc);
     return waterway::cli::RunCli(args, std::cout, std::cerr);
   } catch (const std::exception& e) {

@@ -1,6 +1,8 @@
 #include "design_report.h"
 
+#include <QBuffer>
 #include <QDate>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -10,6 +12,7 @@
 #include "app/canvas.h"
 #include "design/method_range.h"
 #include "app/numeric.h"
+#include "app/safe_file.h"
 #include "channel/permissible_velocity.h"
 #include "design/design_figures.h"
 #include "charts/chart_labels.h"
@@ -351,11 +354,21 @@ bool Paint(const DesignRecord& record, QPagedPaintDevice& device, const QImage& 
 
 std::optional<QString> WriteDesignReportPdf(const DesignRecord& record, const QString& path,
                                             const QImage& crossSection) {
-  QPdfWriter writer(path);
-  writer.setResolution(300);
-  writer.setTitle("Grassed waterway design");
-  writer.setCreator("Waterway Designer");
-  if (!Paint(record, writer, crossSection)) return QString("The report could not be written to \"%1\".").arg(path);
+  // Made whole in memory, then written beside the old file and renamed over
+  // it: a full disk never leaves a truncated report.
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&pdf);
+    writer.setResolution(300);
+    writer.setTitle("Grassed waterway design");
+    writer.setCreator("Waterway Designer");
+    if (!Paint(record, writer, crossSection)) return QString("The report could not be written to \"%1\".").arg(path);
+  }
+  const QByteArray& bytes = pdf.data();
+  if (auto problem = WriteFileReplacing(QFile::encodeName(path).toStdString(),
+                                        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+    return QString("The report could not be written to \"%1\": %2.").arg(path, QString::fromStdString(*problem));
   return std::nullopt;
 }
 

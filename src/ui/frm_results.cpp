@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <QFile>
 #include <QPrinter>
-#include <QSaveFile>
 
 #include "control_tips.h"
 #include "design_report.h"
@@ -20,6 +20,7 @@
 #include "design/design_figures.h"
 #include "design/controls.h"
 #include "design/standard_design.h"
+#include "app/safe_file.h"
 
 namespace waterway::ui {
 
@@ -227,12 +228,9 @@ void frmResults::cmdSaveDesign_Click() {
   if (path.isEmpty()) return;
   path = WithSuffix(path, Q(kDesignFileSuffix));
   // Written whole or not at all: a failed save leaves an older file as it was.
-  QSaveFile file(path);
-  const std::string text = WriteDesignJson(design_);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
-      !file.commit())
-    dialogs_.showError(this, "Warning", QString("The design could not be saved to \"%1\".").arg(path));
+  if (auto problem = WriteFileReplacing(QFile::encodeName(path).toStdString(), WriteDesignJson(design_)))
+    dialogs_.showError(this, "Warning",
+                       QString("The design could not be saved to \"%1\": %2.").arg(path, Q(*problem)));
 }
 
 }  // namespace waterway::ui

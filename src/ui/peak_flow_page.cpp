@@ -35,10 +35,12 @@ std::optional<QCursor> ReadCountyCursor(const QString& path) {
       !file.open(QIODevice::ReadOnly))
     return std::nullopt;
   const QByteArray bytes = file.read(kMaxCursorFileBytes);
-  const QImage image = QImage::fromData(bytes, "CUR");
+  // Checked before it is decoded: a picture too large for a cursor is none.
   const auto hotspot = ReadCursorHotspot(
       {reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<std::size_t>(bytes.size())});
-  if (image.isNull() || !hotspot) return std::nullopt;
+  if (!hotspot) return std::nullopt;
+  const QImage image = QImage::fromData(bytes, "CUR");
+  if (image.isNull() || image.width() > kMaxCursorSide || image.height() > kMaxCursorSide) return std::nullopt;
   return QCursor(QPixmap::fromImage(image), hotspot->X, hotspot->Y);
 }
 

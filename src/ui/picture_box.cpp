@@ -15,12 +15,10 @@ QColor ToQColor(Colour colour) { return QColor(RedOf(colour), GreenOf(colour), B
 
 QImage ToImage(const Raster& raster) {
   QImage image(raster.Width(), raster.Height(), QImage::Format_RGB32);
+  const Colour* pixel = raster.Pixels().data();
   for (int y = 0; y < raster.Height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < raster.Width(); ++x) {
-      const Colour c = *raster.Pixel(x, y);
-      line[x] = qRgb(RedOf(c), GreenOf(c), BlueOf(c));
-    }
+    for (int x = 0; x < raster.Width(); ++x, ++pixel) line[x] = qRgb(RedOf(*pixel), GreenOf(*pixel), BlueOf(*pixel));
   }
   return image;
 }

@@ -20,11 +20,10 @@ TEST(RainfallCli, EstimatesAtPixelsInTheOrderGiven) {
   EXPECT_EQ(r.err, "");
 }
 
-TEST(RainfallCli, PixelsOffTheMapExtrapolate) {
-  auto r = Invoke({"rainfall", "-32768", "32767", "207", "20"});
-  EXPECT_EQ(r.status, 0);
-  EXPECT_NE(r.out.find("{\"x\": -32768, \"y\": 32767, \"estimate\": "), std::string::npos)
-      << r.out;
+TEST(RainfallCli, TheMapsCornersAreOnIt) {
+  auto r = Invoke({"rainfall", "0", "0", "259", "424", "207", "20"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("{\"x\": 259, \"y\": 424, \"estimate\": "), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("{\"x\": 207, \"y\": 20, \"estimate\": 3.9629035870192317, "
                        "\"shownRainfall\": \"4.0\"}"),
             std::string::npos)
@@ -48,6 +47,13 @@ TEST(RainfallCli, MalformedPixelsAreUsageErrors) {
            {"rainfall", "200", "182", "--grid"},
            {"rainfall", "--grid", "--grid"},
            {"rainfall", "32768", "0"},
+           // Off the map: -32768 -32768 once answered 4.5 in.
+           {"rainfall", "-32768", "-32768"},
+           {"rainfall", "-1", "0"},
+           {"rainfall", "260", "0"},
+           {"rainfall", "0", "425"},
+           {"rainfall", "0", "-1"},
+           {"rainfall", "200", "182", "0", "32767"},
            {"rainfall", "0", "-32769"},
            {"rainfall", "200.0", "182"},
            {"rainfall", "+200", "182"},

@@ -1,6 +1,8 @@
 // Page 1's county map: pointing names the county beside a crosshair, a click
 // fills in the county and the rainfall at the clicked pixel.
 
+#include <QBuffer>
+#include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -128,6 +130,33 @@ class CountyMapTest : public QObject {
     QCOMPARE(picture->cursor().hotSpot(), hotspot);
     moveTo(*w, {3, 3});
     QCOMPARE(picture->cursor().shape(), Qt::ArrowCursor);
+  }
+
+  // A 20 KB cursor file holding a 2100 x 2100 PNG once ended the wizard the
+  // first time the pointer crossed a county ("X11 connection broke").
+  void aCursorPictureTooLargeLeavesTheArrow() {
+    QTemporaryDir dir;
+    WriteDatabase(dir.path(), {"Flanagan,154,B,0.28"}, {"Flanagan,154,B,0.28"});
+    for (int side : {2100, 32}) {
+      QImage picture(side, side, QImage::Format_ARGB32);
+      picture.fill(Qt::transparent);
+      QByteArray png;
+      QBuffer buffer(&png);
+      buffer.open(QIODevice::WriteOnly);
+      QVERIFY(picture.save(&buffer, "PNG"));
+      QByteArray cur("\0\0\2\0\1\0\0\0\0\0\4\0\4\0", 14);
+      for (quint32 v : {quint32(png.size()), quint32(22)})
+        for (int shift = 0; shift < 32; shift += 8) cur.append(char((v >> shift) & 0xFF));
+      cur.append(png);
+      QFile file(dir.path() + "/HARROW.CUR");
+      QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(cur);
+      file.close();
+      auto w = OnPageOne(dir.path());
+      moveTo(*w, {200, 182});
+      QVERIFY(CrosshairShown(*w));
+      QCOMPARE(map(*w)->cursor().shape(), side == 32 ? Qt::BitmapCursor : Qt::ArrowCursor);
+    }
   }
 
   void noCursorFileLeavesTheArrow() {

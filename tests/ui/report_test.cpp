@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "design_capture.h"
+#include "scratch_filesystem.h"
 #include "frm_results.h"
 #include "test_support.h"
 
@@ -174,6 +175,43 @@ class ReportTest : public QObject {
     QVERIFY2(w.dialogs.messages[0].text.contains(reason), qPrintable(w.dialogs.messages[0].text));
     QCOMPARE(w.text("txtPFP(1)"), QString("100"));
     QVERIFY(!OpenDesign(*w.window, w.dialogs, dir.path()));  // a directory
+  }
+
+  // Save Design on a full disk once left a 0-byte file in place of the old
+  // design and said nothing; Save PDF left a truncated report.
+  void aFailedSaveKeepsTheOldFileAndSaysWhy_data() {
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    for (bool full : {true, false})
+      for (const char* kind : {"design", "report"}) {
+        const bool design = QString(kind) == "design";
+        QTest::addRow("%s, %s", kind, full ? "full disk" : "read-only directory")
+            << full << (design ? "cmdSaveDesign" : "cmdSavePdf") << (design ? "old.waterway.json" : "old.pdf")
+            << (design ? "The design could not be saved to \"%1\": %2." : "The report could not be written to \"%1\": %2.");
+      }
+  }
+  void aFailedSaveKeepsTheOldFileAndSaysWhy() {
+    QFETCH(bool, full);
+    QFETCH(QString, button);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    using testing_support::ScratchFileSystem;
+    const std::string old = "the old file, byte for byte\n";
+    ScratchFileSystem fs(full ? ScratchFileSystem::Kind::Full : ScratchFileSystem::Kind::ReadOnly,
+                         name.toStdString(), old);
+    if (!fs.available()) QSKIP(fs.why().c_str());
+    Wizard w(WATERWAY_SAMPLE_DATABASE);
+    Finish(w);
+    const QString path = QString::fromStdString(fs.file(name.toStdString()));
+    w.dialogs.savedFile = path;
+    Click(w.window->resultsWindow(), button.toLatin1().constData());
+    QCOMPARE(fs.read(name.toStdString()), old);
+    QCOMPARE(fs.names(), std::vector<std::string>{name.toStdString()});
+    QCOMPARE(w.dialogs.messages.size(), size_t(1));
+    const QString reason = full ? "No space left on device" : ::geteuid() == 0 ? "Read-only file system" : "Permission denied";
+    QCOMPARE(w.dialogs.messages[0].text, message.arg(path, reason));
   }
 
   // Hostile texts in every field load without a crash; the pages' own checks answer.

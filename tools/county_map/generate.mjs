@@ -15,6 +15,7 @@
 import { readFileSync, writeFileSync, mkdirSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { deflateSync } from 'node:zlib';
 import { createRequire } from 'node:module';
 import * as topojson from 'topojson-client';
 import pngjs from 'pngjs';
@@ -416,21 +417,53 @@ function drawFineShown(geo, counties, names, labels) {
 
 // ---------------------------------------------------------------- PNG
 
+// The maps have at most four colours: written as 2-bit palette PNGs, a
+// twelfth of the bytes to inflate of 24-bit RGB, which start-up decodes.
+const CRC_TABLE = Array.from({ length: 256 }, (_, n) => {
+  let c = n;
+  for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+  return c >>> 0;
+});
+function crc32(buf) {
+  let c = 0xffffffff;
+  for (const b of buf) c = CRC_TABLE[(c ^ b) & 0xff] ^ (c >>> 8);
+  return (c ^ 0xffffffff) >>> 0;
+}
+function chunk(type, data) {
+  const head = Buffer.alloc(8);
+  head.writeUInt32BE(data.length, 0);
+  head.write(type, 4, 'latin1');
+  const crc = Buffer.alloc(4);
+  crc.writeUInt32BE(crc32(Buffer.concat([head.subarray(4), data])), 0);
+  return Buffer.concat([head, data, crc]);
+}
+
 function writePng(path, img) {
-  const png = new PNG({ width: img.w, height: img.h });
-  for (let p = 0; p < img.w * img.h; p++) {
-    png.data[p * 4] = img.px[p * 3];
-    png.data[p * 4 + 1] = img.px[p * 3 + 1];
-    png.data[p * 4 + 2] = img.px[p * 3 + 2];
-    png.data[p * 4 + 3] = 255;
-  }
-  writeFileSync(path, PNG.sync.write(png, { colorType: 2, inputColorType: 6, bitDepth: 8 }));
+  const colours = [...new Set(Array.from({ length: img.w * img.h }, (_, p) =>
+    (img.px[p * 3] << 16) | (img.px[p * 3 + 1] << 8) | img.px[p * 3 + 2]))].sort((a, b) => a - b);
+  if (colours.length > 4) throw new Error(`${path}: ${colours.length} colours, more than a 2-bit palette holds`);
+  const index = new Map(colours.map((c, i) => [c, i]));
+  const stride = Math.ceil(img.w / 4) + 1;
+  const raw = Buffer.alloc(stride * img.h);  // filter 0 on every row
+  for (let y = 0; y < img.h; y++)
+    for (let x = 0; x < img.w; x++) {
+      const p = y * img.w + x;
+      const i = index.get((img.px[p * 3] << 16) | (img.px[p * 3 + 1] << 8) | img.px[p * 3 + 2]);
+      raw[y * stride + 1 + (x >> 2)] |= i << (6 - 2 * (x & 3));
+    }
+  const ihdr = Buffer.alloc(13);
+  ihdr.writeUInt32BE(img.w, 0);
+  ihdr.writeUInt32BE(img.h, 4);
+  ihdr.set([2, 3, 0, 0, 0], 8);  // bit depth 2, palette, deflate, no filter method, no interlace
+  const plte = Buffer.from(colours.flatMap((c) => [c >> 16, (c >> 8) & 0xff, c & 0xff]));
+  writeFileSync(path, Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
+    chunk('IHDR', ihdr), chunk('PLTE', plte), chunk('IDAT', deflateSync(raw, { level: 9 })), chunk('IEND', Buffer.alloc(0))]));
 }
 
 function readPng(path) {
   const buf = readFileSync(path);
-  // IHDR: bit depth at byte 24, colour type at byte 25; 8-bit truecolour, no alpha.
-  if (buf[24] !== 8 || buf[25] !== 2) throw new Error(`${path}: not 24-bit RGB (depth ${buf[24]}, colour type ${buf[25]})`);
+  // IHDR: bit depth at byte 24, colour type at byte 25; a 2-bit palette.
+  if (buf[24] !== 2 || buf[25] !== 3) throw new Error(`${path}: not a 2-bit palette PNG (depth ${buf[24]}, colour type ${buf[25]})`);
   const png = PNG.sync.read(buf);
   const img = new Raster(png.width, png.height);
   for (let p = 0; p < png.width * png.height; p++) {

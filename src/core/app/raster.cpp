@@ -12,55 +12,51 @@ Raster::Raster(int width, int height, Colour background)
       pixels_(static_cast<std::size_t>(width_) * height_, background),
       visited_(pixels_.size(), 0) {}
 
-std::optional<Colour> Raster::Pixel(int x, int y) const {
-  if (!Contains(x, y)) return std::nullopt;
-  return pixels_[static_cast<std::size_t>(y) * width_ + x];
-}
-
-void Raster::SetPixel(int x, int y, Colour colour) {
-  if (Contains(x, y)) pixels_[static_cast<std::size_t>(y) * width_ + x] = colour;
-}
-
 std::size_t Raster::FloodFill(int x, int y, Colour fill, Colour border) {
   if (!Contains(x, y)) return 0;
   const auto at = [this](int px, int py) { return static_cast<std::size_t>(py) * width_ + px; };
   if (pixels_[at(x, y)] == border) return 0;
   // Scanline fill with an explicit stack. A pixel may already have the fill
-  // colour, so reached pixels are told apart by a visited mark, not by colour.
-  std::vector<std::size_t>& filled = fillScratch_.filled;
-  std::vector<std::pair<int, int>>& stack = fillScratch_.stack;
-  filled.clear();
+  // colour, so reached pixels are told apart by a mark, not by colour: the
+  // fill's number in visited_, which needs no clearing after a fill. A pixel
+  // takes the fill colour as it is reached; only pixels not yet reached are
+  // looked at, and their colour is still their own.
+  if (visited_.size() != pixels_.size() || ++fillNumber_ == 0) {
+    visited_.assign(pixels_.size(), 0);
+    fillNumber_ = 1;
+  }
+  const std::uint32_t mark = fillNumber_;
+  std::uint32_t* const visited = visited_.data();
+  Colour* const pixels = pixels_.data();
+  const auto open = [&](std::size_t i) { return visited[i] != mark && pixels[i] != border; };
+  std::vector<std::pair<int, int>>& stack = fillStack_;
   stack.assign(1, {x, y});
-  const auto open = [&](int px, int py) {
-    const std::size_t i = at(px, py);
-    return !visited_[i] && pixels_[i] != border;
-  };
+  std::size_t filled = 0;
   while (!stack.empty()) {
     auto [sx, sy] = stack.back();
     stack.pop_back();
-    if (!open(sx, sy)) continue;
+    const std::size_t row = at(0, sy);
+    if (!open(row + sx)) continue;
     int left = sx, right = sx;
-    while (left > 0 && open(left - 1, sy)) --left;
-    while (right + 1 < width_ && open(right + 1, sy)) ++right;
+    while (left > 0 && open(row + left - 1)) --left;
+    while (right + 1 < width_ && open(row + right + 1)) ++right;
     for (int px = left; px <= right; ++px) {
-      visited_[at(px, sy)] = 1;
-      filled.push_back(at(px, sy));
+      visited[row + px] = mark;
+      pixels[row + px] = fill;
     }
+    filled += static_cast<std::size_t>(right - left + 1);
     for (int ny : {sy - 1, sy + 1}) {
       if (ny < 0 || ny >= height_) continue;
+      const std::size_t next = at(0, ny);
       bool inRun = false;
       for (int px = left; px <= right; ++px) {
-        const bool o = open(px, ny);
+        const bool o = open(next + px);
         if (o && !inRun) stack.emplace_back(px, ny);
         inRun = o;
       }
     }
   }
-  for (std::size_t i : filled) {
-    pixels_[i] = fill;
-    visited_[i] = 0;
-  }
-  return filled.size();
+  return filled;
 }
 
 std::optional<Raster> DecodePng(std::span<const unsigned char> bytes) {
@@ -81,11 +77,11 @@ std::optional<Raster> DecodePng(std::span<const unsigned char> bytes) {
     return std::nullopt;
   }
   Raster raster(static_cast<int>(image.width), static_cast<int>(image.height));
-  for (int y = 0; y < raster.Height(); ++y)
-    for (int x = 0; x < raster.Width(); ++x) {
-      const unsigned char* p = &rgb[(static_cast<std::size_t>(y) * raster.Width() + x) * 3];
-      raster.SetPixel(x, y, Rgb(p[0], p[1], p[2]));
-    }
+  const unsigned char* p = rgb.data();
+  for (Colour& pixel : raster.pixels_) {
+    pixel = Rgb(p[0], p[1], p[2]);
+    p += 3;
+  }
   return raster;
 }
 

@@ -218,7 +218,7 @@ MapPick CountyAndRainfallAt(CountyPicker& picker, const RainfallModel& rainfall,
   MapPick pick;
   if (!picker.PointerOverCounty) return pick;
   pick.County = std::string(CountyTable()[picker.CurrentCounty].CountyName);
-  if (auto shown = ShownRainfall(EstimateRainfall(rainfall.Table, rainfall.Matrix, pixel.X, pixel.Y)))
+  if (auto shown = ShownRainfall(rainfall.Estimate(pixel.X, pixel.Y)))
     pick.Rainfall = FormatFixed(*shown, 1);
   return pick;
 }
@@ -226,7 +226,7 @@ MapPick CountyAndRainfallAt(CountyPicker& picker, const RainfallModel& rainfall,
 Messages ClickMap(DesignState& s, CountyPicker& picker, const RainfallModel& rainfall,
                   std::optional<MapPixel> click) {
   if (!picker.PointerOverCounty || !click) return {kPickCountyMessage};
-  const double estimate = EstimateRainfall(rainfall.Table, rainfall.Matrix, click->X, click->Y);
+  const double estimate = rainfall.Estimate(click->X, click->Y);
   if (auto shown = ShownRainfall(estimate)) s.SetText("txtSoil", FormatFixed(*shown, 1));
   picker.CurrentCounty = picker.FindMarkedCounty();
   s.SetText("txtLocation", std::string(CountyTable()[picker.CurrentCounty].CountyName));

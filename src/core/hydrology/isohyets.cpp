@@ -63,16 +63,63 @@ bool InvertKrigingMatrix(KrigingMatrix& matrix) { return GaussJordanInvert(matri
 double EstimateRainfall(const IsohyetTable& table, const KrigingMatrix& matrix, std::int16_t px,
                         std::int16_t py) {
   constexpr int n = IsohyetCount, m = KrigingOrder;
-  std::array<double, IsohyetCount> d;
-  for (int j = 0; j < n; ++j) d[j] = Distance(table[j].x, table[j].y, px, py);
-
-  double estimate = 0.0;
-  for (int i = 1; i <= n; ++i) {
-    double w = 0.0;
-    for (int j = 1; j <= n; ++j) w = w + static_cast<double>(matrix(i, m + j)) * d[j - 1];
-    w = w + static_cast<double>(matrix(i, m + m));  // times the 1 of the unit-sum row
-    estimate = estimate + w * table[i - 1].rain;
+  // Padded to an even count, so that the loop runs over whole pairs.
+  alignas(16) std::array<double, n + 1> x{}, y{}, d;
+  for (int j = 0; j < n; ++j) x[j] = table[j].x, y[j] = table[j].y;
+  for (int j = 0; j < n + 1; ++j) {
+    const double dx = px - x[j], dy = py - y[j];
+    d[j] = std::sqrt(dx * dx + dy * dy);
   }
+  // Four weights at a time, each summed in its own order (W[i][1] d_1 first,
+  // then on to W[i][48]): independent sums overlap, with the same bits as one
+  // weight after another. The last term is W[i][48] times the 1 of the unit-sum row.
+  std::array<double, n> w;
+  int i = 1;
+  for (; i + 3 <= n; i += 4) {
+    const float *r0 = matrix.Row(i) + m, *r1 = matrix.Row(i + 1) + m, *r2 = matrix.Row(i + 2) + m,
+                *r3 = matrix.Row(i + 3) + m;
+    double w0 = 0.0, w1 = 0.0, w2 = 0.0, w3 = 0.0;
+    for (int j = 0; j < n; ++j) {
+      w0 = w0 + static_cast<double>(r0[j]) * d[j];
+      w1 = w1 + static_cast<double>(r1[j]) * d[j];
+      w2 = w2 + static_cast<double>(r2[j]) * d[j];
+      w3 = w3 + static_cast<double>(r3[j]) * d[j];
+    }
+    w[i - 1] = w0 + static_cast<double>(r0[n]);
+    w[i] = w1 + static_cast<double>(r1[n]);
+    w[i + 1] = w2 + static_cast<double>(r2[n]);
+    w[i + 2] = w3 + static_cast<double>(r3[n]);
+  }
+  for (; i <= n; ++i) {
+    const float* r = matrix.Row(i) + m;
+    double sum = 0.0;
+    for (int j = 0; j < n; ++j) sum = sum + static_cast<double>(r[j]) * d[j];
+    w[i - 1] = sum + static_cast<double>(r[n]);
+  }
+  double estimate = 0.0;
+  for (int k = 0; k < n; ++k) estimate = estimate + w[k] * table[k].rain;
+  return estimate;
+}
+
+RainfallEstimator::RainfallEstimator(const IsohyetTable& table, const KrigingMatrix& matrix) {
+  for (int j = 0; j < IsohyetCount; ++j) x_[j] = table[j].x, y_[j] = table[j].y, rain_[j] = table[j].rain;
+  for (int i = 0; i < IsohyetCount; ++i)
+    for (int j = 0; j < KrigingOrder; ++j)
+      weights_[j][i] = static_cast<double>(matrix(i + 1, KrigingOrder + j + 1));
+}
+
+double RainfallEstimator::operator()(std::int16_t px, std::int16_t py) const {
+  constexpr int n = IsohyetCount;
+  alignas(16) std::array<double, kPadded> d, w{};
+  for (int j = 0; j < kPadded; ++j) {
+    const double dx = px - x_[j], dy = py - y_[j];
+    d[j] = std::sqrt(dx * dx + dy * dy);
+  }
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i < kPadded; ++i) w[i] = w[i] + weights_[j][i] * d[j];
+  for (int i = 0; i < kPadded; ++i) w[i] = w[i] + weights_[n][i];  // times the 1 of the unit-sum row
+  double estimate = 0.0;
+  for (int i = 0; i < n; ++i) estimate = estimate + w[i] * rain_[i];
   return estimate;
 }
 
@@ -100,6 +147,7 @@ RainfallModel MakeRainfallModel() {
   model.Table = LoadData();
   model.Matrix = BuildKrigingSystem(model.Table);
   model.Inverted = InvertKrigingMatrix(model.Matrix);
+  model.Estimate = RainfallEstimator(model.Table, model.Matrix);
   return model;
 }
 

@@ -8,6 +8,7 @@
 // Positions are pixels of the 260 x 425 county maps (origin top-left, y down);
 // distances are in these pixels.
 
+#include <algorithm>
 #include <array>
 #include <cfloat>
 #include <cstddef>
@@ -44,6 +45,10 @@ class AugmentedMatrix {
 
   float& operator()(int row, int column) { return cells_[Index(row, column)]; }
   float operator()(int row, int column) const { return cells_[Index(row, column)]; }
+
+  // Row `row` as its 2 x order floats, from column 1.
+  float* Row(int row) { return cells_.data() + Index(row, 1); }
+  const float* Row(int row) const { return cells_.data() + Index(row, 1); }
 
   friend bool operator==(const AugmentedMatrix&, const AugmentedMatrix&) = default;
 
@@ -82,15 +87,23 @@ bool GaussJordanInvert(AugmentedMatrix<Order>& a) {
 
     // t and f are read once: the pivot row and the other rows change under the loops.
     const float t = a(pivotRow, column);
+    float* const pivot = a.Row(pivotRow);
     if (t != 1.0f)
-      for (int c = 1; c <= kColumns; ++c) a(pivotRow, c) = a(pivotRow, c) / t;
+      for (int c = 0; c < kColumns; ++c) pivot[c] = pivot[c] / t;
+    // The pivot row does not change while the others are reduced: a copy of
+    // it lets each row's loop run over whole vectors of floats. Each entry
+    // still takes the same two roundings (product, then difference), so the
+    // bits are those of the loop over one entry at a time.
+    alignas(16) std::array<float, kColumns> pivotCopy;
+    std::copy(pivot, pivot + kColumns, pivotCopy.begin());
     for (int r = 1; r <= Order; ++r) {
       if (r == pivotRow) continue;
-      const float f = a(r, column);
+      float* const row = a.Row(r);
+      const float f = row[column - 1];
       if (f == 0.0f) continue;
-      for (int c = 1; c <= kColumns; ++c) {
-        const float product = f * a(pivotRow, c);
-        a(r, c) = a(r, c) - product;
+      for (int c = 0; c < kColumns; ++c) {
+        const float product = f * pivotCopy[c];
+        row[c] = row[c] - product;
       }
     }
   }
@@ -111,6 +124,21 @@ inline constexpr std::string_view kNotInvertibleText = "COEFFICIENT MATRIX IS NO
 double EstimateRainfall(const IsohyetTable& table, const KrigingMatrix& matrix, std::int16_t px,
                         std::int16_t py);
 
+// EstimateRainfall for many pixels of one model, with the same bits: the
+// inverse's right half kept as doubles, by column, so that all the weights
+// of a pixel are summed side by side (each still in its own order).
+class RainfallEstimator {
+ public:
+  RainfallEstimator() = default;  // estimates 0 everywhere
+  RainfallEstimator(const IsohyetTable& table, const KrigingMatrix& matrix);
+  double operator()(std::int16_t px, std::int16_t py) const;
+
+ private:
+  static constexpr int kPadded = IsohyetCount + 1;  // an even count of weights and points
+  alignas(16) std::array<double, kPadded> x_{}, y_{}, rain_{};
+  alignas(16) std::array<std::array<double, kPadded>, KrigingOrder> weights_{};  // [j][i] = W[i + 1][j + 1]
+};
+
 // The rainfall as shown: ten times the estimate to a 16-bit integer (nearest,
 // ties to even: 44.5 -> 44), divided by 10, written with the pattern "0.0". No
 // value when ten times the estimate lies outside -32768..32767 or is not a
@@ -125,14 +153,16 @@ void DrawIsohyets(const IsohyetTable& table, Canvas& canvas);
 inline constexpr Colour kIsohyetColour = Rgb(255, 0, 0);
 inline constexpr int kIsohyetWidth = 3;
 
-// The table and its inverted system, as start-up leaves them.
+// The table and its inverted system, as start-up leaves them, and the
+// estimator of that system for the clicks.
 struct RainfallModel {
   IsohyetTable Table;
   KrigingMatrix Matrix;
   bool Inverted = false;
+  RainfallEstimator Estimate;
 };
 
-// LoadData, BuildKrigingSystem, InvertKrigingMatrix.
+// LoadData, BuildKrigingSystem, InvertKrigingMatrix, the estimator.
 RainfallModel MakeRainfallModel();
 
 }  // namespace waterway

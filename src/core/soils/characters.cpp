@@ -1,5 +1,9 @@
 #include "soils/characters.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+
 
 namespace waterway {
 namespace {
@@ -11,17 +15,33 @@ constexpr char16_t kHighControls[32] = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-void AppendUtf8(char32_t c, std::string& out) {
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+// The UTF-8 bytes of each byte 0x80 to 0xFF, and how many there are.
+struct Utf8Bytes {
+  char Bytes[3];
+  unsigned char Length;
+};
+constexpr auto kHighBytes = [] {
+  std::array<Utf8Bytes, 128> table{};
+  for (unsigned b = 0x80; b <= 0xFF; ++b) {
+    const char32_t c = b < 0xA0 ? kHighControls[b - 0x80] : b;
+    Utf8Bytes& u = table[b - 0x80];
+    if (c < 0x800) {
+      u = {{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)), 0}, 2};
+    } else {
+      u = {{static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+            static_cast<char>(0x80 | (c & 0x3F))},
+           3};
+    }
   }
+  return table;
+}();
+
+constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+
+std::uint64_t Word(const char* at) {
+  std::uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  return word;
 }
 
 bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
@@ -42,16 +62,40 @@ std::size_t CharacterLength(std::string_view text, std::size_t at) {
 }  // namespace
 
 std::string Windows1252ToUtf8(std::string_view bytes) {
-  bool ascii = true;
-  for (char ch : bytes) ascii &= static_cast<unsigned char>(ch) < 0x80;
-  if (ascii) return std::string(bytes);
-  std::string out;
-  out.reserve(bytes.size());
-  for (char ch : bytes) {
-    auto b = static_cast<unsigned char>(ch);
-    if (b < 0x80) out.push_back(ch);
-    else if (b < 0xA0) AppendUtf8(kHighControls[b - 0x80], out);
-    else AppendUtf8(b, out);
+  // One pass to size the text exactly, one to write it; runs of ASCII go
+  // eight bytes at a time.
+  const char* const in = bytes.data();
+  const std::size_t size = bytes.size();
+  std::size_t extra = 0, i = 0;
+  for (; i + 8 <= size; i += 8)
+    if (Word(in + i) & kHighBits)
+      for (std::size_t k = i; k < i + 8; ++k)
+        if (const auto b = static_cast<unsigned char>(in[k]); b >= 0x80) extra += kHighBytes[b - 0x80].Length - 1u;
+  for (; i < size; ++i)
+    if (const auto b = static_cast<unsigned char>(in[i]); b >= 0x80) extra += kHighBytes[b - 0x80].Length - 1u;
+  if (extra == 0) return std::string(bytes);
+  std::string out(size + extra, '\0');
+  char* w = out.data();
+  i = 0;
+  while (i < size) {
+    while (i + 8 <= size && !(Word(in + i) & kHighBits)) {
+      std::memcpy(w, in + i, 8);
+      w += 8;
+      i += 8;
+    }
+    const std::size_t stop = i + 8 < size ? i + 8 : size;
+    for (; i < stop; ++i) {
+      const auto b = static_cast<unsigned char>(in[i]);
+      if (b < 0x80) {
+        *w++ = static_cast<char>(b);
+      } else {
+        const Utf8Bytes& u = kHighBytes[b - 0x80];
+        w[0] = u.Bytes[0];
+        w[1] = u.Bytes[1];
+        if (u.Length == 3) w[2] = u.Bytes[2];
+        w += u.Length;
+      }
+    }
   }
   return out;
 }

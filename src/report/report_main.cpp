@@ -1,0 +1,80 @@
+// waterway-report PDF: writes the design report of the design on standard
+// input (a saved-design document) to the PDF file, painted without a display
+// on Qt's offscreen platform. The headless tool runs it for `design --report`,
+// so that the tool itself loads no Qt. Exit status: 0 written; 1 not, with the
+// message on standard output; 2 a usage error.
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <filesystem>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <system_error>
+
+#include "design/design_record.h"
+#include "design_report.h"
+
+namespace {
+
+// Qt makes a runtime directory under the temporary directory when none is set
+// (one the user never chose, left behind); this one is private and goes at exit.
+class PrivateRuntimeDirectory {
+ public:
+  PrivateRuntimeDirectory() {
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
+    std::error_code ignored;
+    std::string name = (std::filesystem::temp_directory_path(ignored) / "waterway-report-XXXXXX").string();
+    if (!::mkdtemp(name.data())) return;  // mode 0700
+    path_ = name;
+    ::setenv("XDG_RUNTIME_DIR", path_.c_str(), 1);
+  }
+  ~PrivateRuntimeDirectory() {
+    if (path_.empty()) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  PrivateRuntimeDirectory(const PrivateRuntimeDirectory&) = delete;
+  PrivateRuntimeDirectory& operator=(const PrivateRuntimeDirectory&) = delete;
+
+ private:
+  std::string path_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2 || argv[1][0] == '\0') {
+    std::cerr << "usage: waterway-report FILE.pdf < DESIGN.waterway.json\n";
+    return 2;
+  }
+  std::string text;
+  char chunk[1 << 16];
+  for (ssize_t n; (n = ::read(STDIN_FILENO, chunk, sizeof chunk)) != 0;) {
+    if (n < 0) {
+      std::cerr << "waterway-report: cannot read the design\n";
+      return 2;
+    }
+    text.append(chunk, static_cast<std::size_t>(n));
+    if (text.size() > waterway::kMaxDesignFileBytes) break;
+  }
+  const waterway::DesignReading reading = waterway::ReadDesignJson(text);
+  if (!reading.Record) {
+    std::cerr << "waterway-report: " << reading.Error << "\n";
+    return 2;
+  }
+  const PrivateRuntimeDirectory runtime;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qtArgc = 1;
+  char name[] = "waterway-report";
+  char* qtArgv[] = {name, nullptr};
+  QGuiApplication app(qtArgc, qtArgv);
+  if (auto problem = waterway::report::WriteDesignReportPdf(*reading.Record, QString::fromLocal8Bit(argv[1]),
+                                                            waterway::report::CrossSectionPicture())) {
+    std::cout << problem->toStdString() << "\n";
+    return 1;
+  }
+  return 0;
+}
