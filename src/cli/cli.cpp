@@ -77,7 +77,8 @@ void PrintHelp(const std::vector<Command>& commands, std::ostream& os) {
 
 }  // namespace
 
-int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err) {
+int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err,
+           const ReportWriter& report) {
   const auto commands = AllCommands();
   if (argv.empty()) {
     PrintHelp(commands, err);
@@ -92,6 +93,7 @@ int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream
   try {
     if (it == commands.end()) throw UsageError("unknown command \"" + argv[0] + "\"");
     Args args;
+    args.report = &report;
     for (std::size_t i = 1; i < argv.size(); ++i) {
       const std::string& word = argv[i];
       if (word == "--help") {

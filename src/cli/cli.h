@@ -29,9 +29,14 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Writes the design report of a finished run to a PDF file; the problem, if it
+// could not.
+using ReportWriter = std::function<std::optional<std::string>(const DesignRecord&, const std::string& pdfPath)>;
+
 // The options of one invocation, in the order given.
 class Args {
  public:
+  const ReportWriter* report = nullptr;  // the tool's report writer, for the commands that write reports
   std::vector<std::pair<std::string, std::string>> options;  // a flag has the value ""
   std::vector<std::string> positional;                       // words that are not options
 
@@ -69,12 +74,9 @@ void AddDesignCommands(std::vector<Command>& commands);    // design
 
 std::vector<Command> AllCommands();
 
-// Writes the design report of a finished run to a PDF file; the problem, if it
-// could not. Set by the program when it is built with report support.
-using ReportWriter = std::function<std::optional<std::string>(const DesignRecord&, const std::string& pdfPath)>;
-ReportWriter& DesignReportWriter();
-
-// argv without the program name.
-int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err);
+// argv without the program name. `report` writes design reports (none: this
+// tool cannot).
+int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err,
+           const ReportWriter& report = {});
 
 }  // namespace waterway::cli

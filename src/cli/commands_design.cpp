@@ -121,9 +121,8 @@ int DesignOne(const Args& a, Json& out) {
     out.set("recomputed", std::move(ignored));
   }
   if (auto report = a.optional("report")) {
-    const ReportWriter& write = DesignReportWriter();
-    if (!write) throw UsageError("this build of waterway-cli cannot write reports");
-    if (auto problem = write(run.Record, *report)) {
+    if (!a.report || !*a.report) throw UsageError("this build of waterway-cli cannot write reports");
+    if (auto problem = (*a.report)(run.Record, *report)) {
       out.set("reportError", Json::String(*problem));
       return 1;
     }
@@ -426,10 +425,6 @@ int Design(const Args& a, Json& out) {
 
 }  // namespace
 
-ReportWriter& DesignReportWriter() {
-  static ReportWriter writer;
-  return writer;
-}
 
 void AddDesignCommands(std::vector<Command>& commands) {
   commands.push_back(Command{

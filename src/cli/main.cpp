@@ -10,10 +10,11 @@ int main(int argc, char** argv) {
   // What escapes a command (running out of memory, say) ends the tool with a
   // message and exit status 3, not with an abort.
   try {
+    waterway::cli::ReportWriter report;
     if (auto program = waterway::cli::FindReportProgram(WATERWAY_REPORT_PROGRAM_DIR))
-      waterway::cli::DesignReportWriter() = waterway::cli::ReportProgramWriter(*program);
+      report = waterway::cli::ReportProgramWriter(*program);
     std::vector<std::string> args(argv + 1, argv + argc);
-    return waterway::cli::RunCli(args, std::cout, std::cerr);
+    return waterway::cli::RunCli(args, std::cout, std::cerr, report);
   } catch (const std::exception& e) {
     std::cerr << "waterway-cli: " << e.what() << "\n";
     return 3;

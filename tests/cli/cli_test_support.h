@@ -55,9 +55,9 @@ struct Output {
   std::string out, err;
 };
 
-inline Output Invoke(std::vector<std::string> args) {
+inline Output Invoke(std::vector<std::string> args, const ReportWriter& report = {}) {
   std::ostringstream out, err;
-  int status = RunCli(args, out, err);
+  int status = RunCli(args, out, err, report);
   return {status, out.str(), err.str()};
 }
 

@@ -169,15 +169,14 @@ TEST(DesignCli, AReportThatIsTheDesignFileIsAUsageError) {
   TempDir dir;
   const std::string design = dir.write("d.json", "{}");
   std::filesystem::create_symlink(design, dir.file("d.pdf"));
-  DesignReportWriter() = [](const waterway::DesignRecord&, const std::string& path) -> std::optional<std::string> {
+  const ReportWriter writer = [](const waterway::DesignRecord&, const std::string& path) -> std::optional<std::string> {
     return "should not be asked for " + path;
   };
   for (const std::string& report : {design, dir.file("d.pdf")}) {
-    Output o = Invoke({"design", "--input", design, "--report", report});
+    Output o = Invoke({"design", "--input", design, "--report", report}, writer);
     EXPECT_EQ(o.status, 2) << report;
     EXPECT_NE(o.err.find("--report must not be the design file itself"), std::string::npos) << o.err;
   }
-  DesignReportWriter() = nullptr;
   EXPECT_EQ(dir.read("d.json"), "{}");
 }
 
