@@ -14,6 +14,7 @@
 #include "design/design_record.h"
 #include "design/controls.h"
 #include "design/design_run.h"
+#include "design/design_status.h"
 #include "design/standard_design.h"
 #include "standard_design_json.h"
 #include "app/numeric.h"
@@ -109,7 +110,13 @@ int DesignOne(const Args& a, Json& out) {
     if (const auto check = DesignedSectionCheck(run)) out.set("sectionCheck", SectionCheckJson(*check));
     out.set("standardDesign", StandardDesignJson(StandardDesignOf(run.Record)));
   }
-  if (run.Failure) out.set("error", FailureJson(*run.Failure));
+  if (run.Failure) {
+    out.set("error", FailureJson(*run.Failure));
+    // The results that failure leaves not computed, whatever the fields hold.
+    Json notComputed = Json::Array();
+    for (const std::string& name : NotComputedFields(run.Failure->Step)) notComputed.push(Json::String(name));
+    out.set("notComputed", std::move(notComputed));
+  }
   if (run.Replay.Errors.size() > 1) {
     Json errors = Json::Array();
     for (const DesignStepFailure& e : run.Replay.Errors) errors.push(FailureJson(e));
@@ -122,7 +129,9 @@ int DesignOne(const Args& a, Json& out) {
   }
   if (auto report = a.optional("report")) {
     if (!a.report || !*a.report) throw UsageError("this build of waterway-cli cannot write reports");
-    if (auto problem = (*a.report)(run.Record, *report)) {
+    DesignRecord reported = run.Record;
+    reported.Failure = run.Failure;  // the report says on top which step failed
+    if (auto problem = (*a.report)(reported, *report)) {
       out.set("reportError", Json::String(*problem));
       return 1;
     }

@@ -113,6 +113,11 @@ std::string WriteDesignJson(const DesignRecord& record) {
     Member(out, "pondPercent", RoundTripText(*record.PondPercent), first);
   for (const auto& [key, text] : ProjectMembers(record.Project))
     if (!text->empty()) Member(out, key, Quoted(*text), first);
+  if (record.Failure)
+    Member(out, "failure",
+           "{\"step\": " + Quoted(record.Failure->Step) + ", \"field\": " + Quoted(record.Failure->Field) +
+               ", \"message\": " + Quoted(record.Failure->Message) + "}",
+           first);
   out += "\n}\n";
   return out;
 }
@@ -211,6 +216,8 @@ DesignReading ReadDesignJson(std::string_view text, bool requireFormat) {
       (std::string_view(key) == "stabilityClass" ? record.StabilityClass : record.CapacityClass) = *v->AsString();
   if (const JsonValue* v = doc.Member("pondPercent"); v && v->AsNumber()) record.PondPercent = *v->AsNumber();
   for (const auto& [key, text] : ProjectMembers(record.Project)) *text = StringMember(doc, key);
+  if (const JsonValue* f = doc.Member("failure"); f && f->AsObject())
+    record.Failure = RunFailure{StringMember(*f, "step"), StringMember(*f, "field"), StringMember(*f, "message")};
   r.Record = std::move(record);
   return r;
 }

@@ -55,6 +55,15 @@ struct ProjectInfo {
   friend bool operator==(const ProjectInfo&, const ProjectInfo&) = default;
 };
 
+// The step of a run that failed, as a headless run reports it: kept with a
+// design so that its report says so.
+struct RunFailure {
+  std::string Step;     // "input", "soil", "map", "peak flow" or "channel"
+  std::string Field;    // the control (or "soil", "mapPixel") it is about; may be ""
+  std::string Message;  // the wizard's message, or why the step could not run
+  friend bool operator==(const RunFailure&, const RunFailure&) = default;
+};
+
 struct DesignRecord {
   std::vector<DesignField> Fields;  // in page order
   std::optional<SoilPick> Soil;
@@ -65,6 +74,7 @@ struct DesignRecord {
   std::optional<std::string> StabilityClass, CapacityClass;
   std::optional<double> PondPercent;
   ProjectInfo Project;
+  std::optional<RunFailure> Failure;  // the failed step of the run that made the record
 
   // The field of that name, or none.
   const FieldValue* Find(std::string_view name) const;

@@ -23,12 +23,7 @@ namespace waterway {
 
 struct SoilTrees;
 
-struct DesignStepFailure {
-  std::string Step;     // "input", "soil", "map", "peak flow" or "channel"
-  std::string Field;    // the control (or "soil", "mapPixel") the failure is about; "" for a whole step
-  std::string Message;  // the wizard's message, or why the step could not run
-  friend bool operator==(const DesignStepFailure&, const DesignStepFailure&) = default;
-};
+using DesignStepFailure = RunFailure;
 
 // The county map a replay clicks on: the hidden map with its pointer state,
 // and the rainfall model; made once and kept for many designs.
