@@ -11,7 +11,6 @@
 
 namespace waterway::ui {
 
-QColor ToQColor(Colour colour) { return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)); }
 
 QImage ToImage(const Raster& raster) {
   QImage image(raster.Width(), raster.Height(), QImage::Format_RGB32);
@@ -23,25 +22,6 @@ QImage ToImage(const Raster& raster) {
   return image;
 }
 
-QFont ToQFont(const CanvasFont& font) {
-  QFont f(Q(font.Face));
-  f.setStyleHint(QFont::Serif);
-  f.setWeight(font.Weight >= 700 ? QFont::Bold : QFont::Normal);
-  f.setItalic(font.Italic);
-  f.setUnderline(font.Underline);
-  f.setStrikeOut(font.StrikeOut);
-  if (font.Height > 0) {
-    // A positive height is the cell height, internal leading included.
-    f.setPixelSize(font.Height);
-    const qreal cell = QFontMetricsF(f).height();
-    if (cell > font.Height) f.setPixelSize(qMax(1, qRound(font.Height * font.Height / cell)));
-  }
-  if (font.Width > 0) {
-    const qreal average = QFontMetricsF(f).averageCharWidth();
-    if (average > 0) f.setStretch(qBound(1, qRound(100 * font.Width / average), 4000));
-  }
-  return f;
-}
 
 PictureBox::PictureBox(QWidget* parent, const QString& name, const QRect& geometry,
                        const QColor& background)
@@ -93,7 +73,7 @@ QImage PictureBox::shownImage(qreal devicePixelRatio) const {
                                     : picture.scaled(size, Qt::IgnoreAspectRatio,
                                                      whole ? Qt::FastTransformation : Qt::SmoothTransformation);
     shown_.setDevicePixelRatio(devicePixelRatio);
-    for (const Drawing& d : drawings_) paint(shown_, d);
+    for (const Drawing& d : drawings_) report::PaintCanvasDrawing(shown_, d);
   }
   return shown_;
 }
@@ -182,63 +162,9 @@ void PictureBox::mousePressEvent(QMouseEvent* event) {
                     static_cast<float>(at.y()));
 }
 
-namespace {
-
-QPen PenOf(const CanvasPen& pen) {
-  QPen q(ToQColor(pen.ForeColour));
-  q.setWidth(qMax(1, pen.DrawWidth));
-  q.setStyle(pen.Style == DrawStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
-  q.setCapStyle(Qt::FlatCap);
-  return q;
-}
-
-}  // namespace
-
-void PictureBox::paint(QImage& target, const Drawing& d) {
-  QPainter p(&target);
-  switch (d.What) {
-    case Drawing::Kind::Dot: {
-      const double w = qMax(1, d.Pen.DrawWidth);
-      p.fillRect(QRectF(d.From.X - w / 2, d.From.Y - w / 2, w, w), ToQColor(d.Pen.ForeColour));
-      break;
-    }
-    case Drawing::Kind::Line:
-      p.setRenderHint(QPainter::Antialiasing, d.Pen.DrawWidth > 1);
-      p.setPen(PenOf(d.Pen));
-      // Pixel (i, j) covers [i, i + 1) x [j, j + 1): a line through pixel
-      // positions runs through the pixels' centres.
-      p.drawLine(QPointF(d.From.X + 0.5, d.From.Y + 0.5), QPointF(d.To.X + 0.5, d.To.Y + 0.5));
-      break;
-    case Drawing::Kind::Text: {
-      p.setRenderHint(QPainter::TextAntialiasing);
-      p.setPen(ToQColor(d.Pen.ForeColour));
-      p.setFont(d.Font);
-      const QFontMetricsF fm(p.font());
-      QPointF at(d.From.X, d.From.Y);
-      if (target.devicePixelRatio() > 1 && d.Escapement == 0) {
-        // A text whose ink reaches the picture's side (the chart's "20.0" ends
-        // on its last column) moves in on the finer copy until a pixel of
-        // margin is left; the 1x image keeps it where it was asked for. One
-        // that lies wholly outside stays there.
-        const QRectF ink = fm.tightBoundingRect(d.Text).translated(at.x(), at.y() + fm.ascent());
-        const qreal width = target.deviceIndependentSize().width(), right = width - 1;
-        if (ink.width() < right - 1 && ink.left() < width && ink.right() > 0) {
-          if (ink.right() > right) at.rx() -= ink.right() - right;
-          else if (ink.left() < 1) at.rx() += 1 - ink.left();
-        }
-      }
-      p.translate(at);
-      // The escapement turns the text counter-clockwise about its top-left corner.
-      if (d.Escapement != 0) p.rotate(-d.Escapement / 10.0);
-      p.drawText(QPointF(0, fm.ascent()), d.Text);
-      break;
-    }
-  }
-}
-
 void PictureBox::draw(const Drawing& drawing) {
-  paint(image_, drawing);
-  if (!shown_.isNull()) paint(shown_, drawing);
+  report::PaintCanvasDrawing(image_, drawing);
+  if (!shown_.isNull()) report::PaintCanvasDrawing(shown_, drawing);
   drawings_.push_back(drawing);
   update();
 }

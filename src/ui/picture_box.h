@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/canvas.h"
+#include "canvas_painter.h"
 #include "app/raster.h"
 
 namespace waterway::ui {
@@ -68,17 +69,8 @@ class PictureBox : public QWidget, public Canvas {
                   const std::optional<CanvasFont>& font, Colour colour, CanvasPoint at) override;
 
  private:
-  // One dot, line or text, in pixels of the image.
-  struct Drawing {
-    enum class Kind { Dot, Line, Text } What;
-    CanvasPoint From, To;
-    CanvasPen Pen;
-    QString Text;
-    QFont Font;
-    int Escapement = 0;  // tenths of a degree, counter-clockwise
-  };
+  using Drawing = report::CanvasDrawing;  // one dot, line or text, in pixels of the image
   void draw(const Drawing& drawing);
-  static void paint(QImage& target, const Drawing& drawing);
   const QImage& finestPicture() const;
   void moveKeyboardPointer(QPoint to);
 
@@ -91,11 +83,9 @@ class PictureBox : public QWidget, public Canvas {
   QPoint keyboardPointer_;
 };
 
-QColor ToQColor(Colour colour);
+using report::ToQColor;
+using report::ToQFont;
 // A raster as a 24-bit image.
 QImage ToImage(const Raster& raster);
-// The Qt font of a created font: the face or its usual substitute, scaled so
-// that its cell is the given height and its average character the given width.
-QFont ToQFont(const CanvasFont& font);
 
 }  // namespace waterway::ui
