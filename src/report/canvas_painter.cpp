@@ -102,9 +102,14 @@ void RecordedCanvas::RenderText(CanvasPoint topLeft, std::string_view text, cons
                                 Colour colour, CanvasPoint) {
   CanvasPen pen;
   pen.ForeColour = colour;
+  QFont f = font_;
+  if (font) {
+    f = ToQFont(*font);
+    if (!family_.isEmpty()) f.setFamily(family_);
+  }
   drawings_.push_back({CanvasDrawing::Kind::Text, topLeft, topLeft, pen,
-                       QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-                       font ? ToQFont(*font) : font_, font ? font->Escapement : 0});
+                       QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), f,
+                       font ? font->Escapement : 0});
 }
 
 }  // namespace waterway::report

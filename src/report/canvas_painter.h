@@ -36,11 +36,12 @@ struct CanvasDrawing {
 void PaintCanvasDrawing(QImage& target, const CanvasDrawing& drawing);
 
 // A canvas that keeps its drawings, for painting them onto an image later at
-// any ratio; `font` is the face of texts printed without a created font.
+// any ratio; `font` is the face of texts printed without a created font, and
+// `family`, when given, the face of created fonts too.
 class RecordedCanvas : public Canvas {
  public:
-  RecordedCanvas(int width, int height, QFont font)
-      : Canvas(width, height), width_(width), height_(height), font_(std::move(font)) {}
+  RecordedCanvas(int width, int height, QFont font, QString family = {})
+      : Canvas(width, height), width_(width), height_(height), font_(std::move(font)), family_(std::move(family)) {}
   const std::vector<CanvasDrawing>& Drawings() const { return drawings_; }
   // The drawings on a white picture of the canvas's size, `ratio` device pixels to one.
   QImage Image(double ratio) const;
@@ -55,6 +56,7 @@ class RecordedCanvas : public Canvas {
  private:
   int width_, height_;  // pixels
   QFont font_;
+  QString family_;
   std::vector<CanvasDrawing> drawings_;
 };
 

@@ -1,25 +1,33 @@
 #include "design_report.h"
 
 #include <QBuffer>
-#include <QDate>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <cmath>
+#include <functional>
+#include <vector>
 
-#include "app/canvas.h"
-#include "design/method_range.h"
 #include "app/numeric.h"
 #include "app/safe_file.h"
+#include "canvas_painter.h"
 #include "channel/permissible_velocity.h"
-#include "design/design_figures.h"
 #include "charts/chart_labels.h"
 #include "charts/vertical_caption.h"
 #include "charts/vr_chart.h"
+#include "design/design_figures.h"
+#include "design/design_status.h"
+#include "design/method_range.h"
+#include "design/standard_design.h"
+#include "hydrology/peak_flow.h"
 #include "soils/curve_number.h"
 #include "soils/soil_erodibility.h"
+
+#ifndef WATERWAY_VERSION
+#define WATERWAY_VERSION ""
+#endif
 
 // The picture is compiled into the static library, which registers it only
 // when asked to.
@@ -57,9 +65,17 @@ QString WithUnit(const QString& value, const char* unit) {
   return value.isEmpty() ? QString("(none)") : value + " " + unit;
 }
 
+const QString kNotComputed = "not computed";
+
 }  // namespace
 
 QList<ReportGroup> ReportGroups(const DesignRecord& r) {
+  const DesignStatus status = AssessDesign(r);
+  auto result = [&](std::string_view name, const char* unit) {
+    for (const std::string& n : status.NotComputed)
+      if (n == name) return kNotComputed;
+    return WithUnit(TextOf(r, name), unit);
+  };
   QList<ReportGroup> groups;
 
   ReportGroup soil{"Runoff curve number", {}};
@@ -67,60 +83,71 @@ QList<ReportGroup> ReportGroups(const DesignRecord& r) {
     soil.Rows << "Soil\t" + Q(r.Soil->Name) + " (Illinois soil number " + Q(r.Soil->Number) + ")";
   else
     soil.Rows << "Soil\t(none picked)";
+  const int erodibility = Checked(r, "optSoils", 3);
+  const QString erodibilityText = erodibility >= 0 ? Q(kSoilErodibilities[erodibility]).toLower() : QString();
+  if (r.Soil) {
+    const QString k = Q(r.Soil->ErodibilityFactor);
+    soil.Rows << "Erodibility factor K\t" +
+                     (k == "9999" || k.isEmpty() ? "none recorded; erodibility chosen on page 2: " + erodibilityText
+                                                 : k + ": " + erodibilityText);
+  }
   QString group = TextOf(r, "txtSG_CN(0)");
   if (r.Soil && Q(r.Soil->HydrologicGroup).contains('/'))
-    group += Checked(r, "optDCond", 2) == 1 ? ", undrained" : ", drained";
+    group += " of " + Q(r.Soil->HydrologicGroup) + (Checked(r, "optDCond", 2) == 1 ? ", undrained" : ", drained");
   soil.Rows << "Hydrologic soil group\t" + OrNotGiven(group);
   const int landUse = Checked(r, "optDescription", 6);
   QString use = landUse >= 0 ? Q(kLandUseCaptions[landUse]) : QString();
   if (auto list = EnabledDescriptionCombo(landUse < 0 ? 0 : landUse); list && landUse >= 0)
     use += ", " + ListText(r, QString("cboDescription(%1)").arg(*list).toStdString());
   soil.Rows << "Land use and condition\t" + OrNotGiven(use);
-  soil.Rows << "Curve number\t" + OrNotGiven(TextOf(r, "txtSG_CN(1)"));
+  soil.Rows << "Curve number\t" + OrNotGiven(TextOf(r, "txtSG_CN(1)")) + " (by soil group, land use and condition)";
   groups << soil;
 
   ReportGroup flow{"Peak flow", {}};
   QString county = TextOf(r, "txtLocation");
   if (r.MapPixel) county += QString(" (map pixel %1, %2)").arg(r.MapPixel->X).arg(r.MapPixel->Y);
   flow.Rows << "County\t" + OrNotGiven(county);
-  flow.Rows << "10-year, 24-hour rainfall\t" + WithUnit(TextOf(r, "txtSoil"), "in");
+  flow.Rows << "10-year, 24-hour rainfall\t" + WithUnit(TextOf(r, "txtSoil"), "in") +
+                   (r.MapPixel ? " (kriged from the isohyets at the map pixel)" : "");
   flow.Rows << "Watershed slope\t" + WithUnit(TextOf(r, "txtPFP(0)"), "%");
   flow.Rows << "Drainage area\t" + WithUnit(TextOf(r, "txtPFP(1)"), "acres");
   flow.Rows << "Curve number used\t" + OrNotGiven(TextOf(r, "txtPFP(2)"));
   flow.Rows << "Hydraulic flow length\t" + WithUnit(TextOf(r, "txtPFP(3)"), "ft");
   flow.Rows << "Time of concentration\t" + WithUnit(TextOf(r, "txtPFP(4)"), "h") +
-                   (r.Flag("chkpfp") == true ? "  (given)" : "  (SCS lag equation)");
-  flow.Rows << "Peak flow\t" + WithUnit(TextOf(r, "txtPeakFlow"), "cfs");
+                   (r.Flag("chkpfp") == true ? " (given)" : " (SCS lag equation)");
+  flow.Rows << "Peak flow\t" + result("txtPeakFlow", "cfs");
   groups << flow;
 
   ReportGroup channel{"Permissible velocity and retardance", {}};
   channel.Rows << "Vegetal cover\t" + OrNotGiven(ListText(r, "cboCover(0)"));
   channel.Rows << "Channel slope\t" + WithUnit(TextOf(r, "txtChS"), "%");
-  const int erodibility = Checked(r, "optSoils", 3);
   channel.Rows << "Soil erodibility\t" +
                       OrNotGiven(erodibility >= 0 ? Q(kSoilErodibilities[erodibility]) : QString());
-  channel.Rows << "Permissible velocity\t" + WithUnit(TextOf(r, "txtPV"), "ft/s");
+  channel.Rows << "Permissible velocity\t" + WithUnit(TextOf(r, "txtPV"), "ft/s") +
+                      " (the table by cover, slope range and soil erodibility)";
   QString how;
   if (r.Flag("optRet(1)") == true)
-    how = "grass seeding mixture: " + ListText(r, "cboRetardance(1)") +
+    how = "grass seeding mixture: " + ListText(r, "cboRetardance(1)").trimmed() +
           (TextOf(r, "txtRate").isEmpty() ? QString() : ", " + TextOf(r, "txtRate") + " lb per acre");
   else if (r.Flag("optRet(0)") == true)
     how = "vegetal condition: " + ListText(r, "cboTmpRet");
   channel.Rows << "Retardance class\t" + OrNotGiven(TextOf(r, "txtRetardance")) +
-                      (how.isEmpty() ? QString() : "  (" + how + ")");
+                      (how.isEmpty() ? QString() : " (" + how + ")");
   channel.Rows << "Hydraulic radius\t" +
                       (r.HydraulicRadius ? Q(FormatFixed(*r.HydraulicRadius, 4)) + " ft" : QString("(not solved)"));
   groups << channel;
 
   ReportGroup size{"Parabolic channel", {}};
-  size.Rows << "Top width of the flow, t\t" + WithUnit(TextOf(r, "txtResults(0)"), "ft");
-  size.Rows << "Center depth of the flow, d\t" + WithUnit(TextOf(r, "txtResults(1)"), "ft");
-  size.Rows << "Top width with 0.3 ft freeboard, T\t" + WithUnit(TextOf(r, "txtResults(2)"), "ft");
-  size.Rows << "Center depth with freeboard, D\t" + WithUnit(TextOf(r, "txtResults(3)"), "ft");
+  size.Rows << "Top width of the flow, t\t" + result("txtResults(0)", "ft");
+  size.Rows << "Center depth of the flow, d\t" + result("txtResults(1)", "ft");
+  size.Rows << "Top width with 0.3 ft freeboard, T\t" + result("txtResults(2)", "ft");
+  size.Rows << "Center depth with freeboard, D\t" + result("txtResults(3)", "ft");
   groups << size;
 
-  if (auto check = SectionCheckOf(r)) {
+  if (auto check = !status.Failure ? SectionCheckOf(r) : std::nullopt) {
     ReportGroup section{"Section check", {}};
+    const SectionCheckLine line = SummarizeSectionCheck(*check);
+    section.Rows << "Verdict\tThe sized section " + Q(line.Verdict);
     const auto cfs = [](double q) { return Q(FormatFixed(q, 2)) + " cfs"; };
     section.Rows << "Flow area of the sized section, 2/3 t d\t" + Q(FormatFixed(check->SectionArea, 3)) +
                         QString::fromUtf8(" ft\u00b2");
@@ -140,7 +167,7 @@ QList<ReportGroup> ReportGroups(const DesignRecord& r) {
     } else {
       section.Rows << "Parabola with area Q/V and radius R\t" + Q(kNoConsistentSectionText);
     }
-    section.Rows << Q(kSectionCheckExplanation);
+    section.Rows << "The sizing does not use the area of a parabola, 2/3 t d; this check does.";
     groups << section;
   }
 
@@ -155,202 +182,454 @@ QList<ReportGroup> ReportGroups(const DesignRecord& r) {
 
 namespace {
 
-// The chart's canvas on a report page: the picture's 400 x 210 pixels laid
-// onto a rectangle of the page.
-class PageCanvas : public Canvas {
- public:
-  PageCanvas(QPainter& painter, const QRectF& target)
-      : Canvas(400, 210), painter_(painter), target_(target), scale_(target.width() / 400) {}
-
-  QPointF Map(CanvasPoint p) const { return target_.topLeft() + QPointF(p.X, p.Y) * scale_; }
-
- protected:
-  void RenderDot(CanvasPoint centre, const CanvasPen& pen, CanvasPoint) override {
-    const double w = std::max(1, pen.DrawWidth) * scale_;
-    painter_.fillRect(QRectF(Map(centre) - QPointF(w / 2, w / 2), QSizeF(w, w)), Colour(pen.ForeColour));
+// Fonts and measures of a page; one unit is a point (1/72 inch) of Letter.
+struct Style {
+  explicit Style(double unit) : Unit(unit) {
+    auto font = [&](double points, bool bold) {
+      QFont f("DejaVu Sans");
+      f.setPixelSize(std::max(1, static_cast<int>(std::lround(points * unit))));
+      f.setBold(bold);
+      return f;
+    };
+    Title = font(17, true);
+    Subtitle = font(9, false);
+    Heading = font(10.5, true);
+    Body = font(8, false);
+    Bold = font(8, true);
+    Small = font(7.5, false);
   }
-  void RenderLine(CanvasPoint from, CanvasPoint to, const CanvasPen& pen, CanvasPoint, CanvasPoint) override {
-    QPen q(Colour(pen.ForeColour), std::max(1, pen.DrawWidth) * scale_);
-    if (pen.Style == DrawStyle::Dotted) q.setStyle(Qt::DotLine);
-    painter_.setPen(q);
-    painter_.drawLine(Map(from), Map(to));
-  }
-  void RenderText(CanvasPoint topLeft, std::string_view text, const std::optional<CanvasFont>& font,
-                  waterway::Colour colour, CanvasPoint) override {
-    painter_.save();
-    QFont f("DejaVu Sans");
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(11 * scale_))));
-    if (font) {
-      f = QFont(Q(font->Face));
-      f.setStyleHint(QFont::Serif);
-      f.setBold(font->Weight >= 700);
-      f.setPixelSize(std::max(1, static_cast<int>(std::lround(font->Height * scale_ * 0.85))));
-    }
-    painter_.setFont(f);
-    painter_.setPen(Colour(colour));
-    painter_.translate(Map(topLeft));
-    if (font && font->Escapement != 0) painter_.rotate(-font->Escapement / 10.0);
-    painter_.drawText(QPointF(0, QFontMetricsF(f).ascent()), Q(text));
-    painter_.restore();
-  }
-
- private:
-  static QColor Colour(waterway::Colour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
-  QPainter& painter_;
-  QRectF target_;
-  double scale_;
+  double Unit;
+  QFont Title, Subtitle, Heading, Body, Bold, Small;
 };
 
-void PaintChart(QPainter& painter, const QRectF& area, const DesignRecord& record, double unit) {
-  painter.save();
-  painter.fillRect(area, Qt::white);
-  // What the picture would not show (labels beyond its edges) stays off the page.
-  // The grid line at n = 0.01 lies a tenth of a pixel below the picture.
-  painter.setClipRect(area.adjusted(0, 0, 0, -area.width() / 400));
-  PageCanvas canvas(painter, area);
-  clsVWriting().VerticalWriting(canvas);
-  clsDrawGrid().DrawGridLines(canvas);
-  // The class letters and the axis title, as the window lays them over its chart.
-  QFont label("DejaVu Sans");
-  label.setPixelSize(std::max(1, static_cast<int>(std::lround(11 * area.width() / 400))));
-  label.setBold(true);
-  painter.setFont(label);
-  painter.setPen(QColor(0, 0, 255));
-  const double s = area.width() / 400;
-  const double ascent = QFontMetricsF(label).ascent();
-  for (const ChartClassLabel& letter : kChartClassLabels)
-    painter.drawText(area.topLeft() + QPointF(letter.X, letter.Y) * s + QPointF(0, ascent),
-                     QString(QChar(letter.Letter)));
-  label.setBold(false);
-  painter.setFont(label);
-  painter.drawText(QRectF(area.left(), area.bottom() - kChartAxisTitleTop * s, area.width(),
-                          kChartAxisTitleHeight * s),
-                   Qt::AlignHCenter | Qt::AlignBottom,
-                   Q(kChartAxisTitleBeforeSquare) + QChar(0x00b2) + Q(kChartAxisTitleAfterSquare));
-  if (auto point = DesignPointOf(record)) {
-    const CanvasPoint at = canvas.ToPixels(Log10(point->VR), Log10(point->N));
-    const QPointF centre = canvas.Map(at);
-    if (area.contains(centre)) {
-      painter.setPen(QPen(QColor(220, 0, 0), 1.5 * unit));
-      painter.setBrush(Qt::NoBrush);
-      painter.drawEllipse(centre, 4 * unit, 4 * unit);
-      QFont f("DejaVu Sans");
-      f.setPixelSize(std::max(1, static_cast<int>(std::lround(8 * unit))));
-      painter.setFont(f);
-      painter.setPen(QColor(220, 0, 0));
-      const QString text = QString("design point: VR %1, n %2 (class %3)")
-                               .arg(Q(FormatFixed(point->VR, 2)))
-                               .arg(QString::number(point->N, 'f', 4))
-                               .arg(QChar('A' + point->ClassIndex));
-      // Right of the point, or left of it where the text would leave the chart.
-      const double w = QFontMetricsF(f).horizontalAdvance(text);
-      QPointF at = centre + QPointF(6 * unit, -6 * unit);
-      if (at.x() + w > area.right() - 2 * unit) at.setX(centre.x() - 6 * unit - w);
-      const QFontMetricsF fm(f);
-      painter.fillRect(QRectF(at.x() - 1 * unit, at.y() - fm.ascent(), w + 2 * unit, fm.height()), Qt::white);
-      painter.drawText(at, text);
-    }
-  }
-  painter.restore();
+const QColor kHeadingColour(0, 0, 160), kFailureColour(190, 0, 0), kStaleColour(160, 80, 0),
+    kCarriesColour(0, 110, 0);
+
+// A text's height when wrapped at `width`, measured as the device paints it.
+double WrappedHeight(QPaintDevice* device, const QFont& font, double width, const QString& text) {
+  const QFontMetricsF fm = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
+  return fm.boundingRect(QRectF(0, 0, width, 1e7), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text).height();
 }
 
-}  // namespace
+void DrawWrapped(QPainter& p, const QFont& font, const QColor& colour, const QRectF& box, const QString& text) {
+  p.setFont(font);
+  p.setPen(colour);
+  p.drawText(box, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+}
 
-void PaintDesignReport(QPainter& painter, const QRectF& page, const DesignRecord& record,
-                       const QImage& crossSection, const QString& date) {
-  // One unit is a point (1/72 inch) of the Letter page.
-  const double unit = page.width() / 612.0;
-  const double margin = 40 * unit;
-  double y = page.top() + margin;
-  const double left = page.left() + margin, width = page.width() - 2 * margin;
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setRenderHint(QPainter::TextAntialiasing);
+// A piece of the report laid out whole on one page, at the page's text width.
+struct Block {
+  std::function<double(double width)> Height;
+  std::function<void(QPainter&, const QRectF& box)> Paint;
+};
 
-  QFont title("DejaVu Sans");
-  title.setPixelSize(static_cast<int>(std::lround(17 * unit)));
-  title.setBold(true);
-  painter.setFont(title);
-  painter.setPen(Qt::black);
-  painter.drawText(QPointF(left, y + QFontMetricsF(title).ascent()), "Grassed waterway design");
-  y += QFontMetricsF(title).height();
-  QFont small("DejaVu Sans");
-  small.setPixelSize(static_cast<int>(std::lround(9 * unit)));
-  painter.setFont(small);
-  painter.drawText(QPointF(left, y + QFontMetricsF(small).ascent()),
-                   "Parabolic cross-section, SCS curve-number peak flow, Illinois.  " + date);
-  y += QFontMetricsF(small).height() + 8 * unit;
+class Report {
+ public:
+  Report(const DesignRecord& record, const QImage& crossSection, const QRectF& page, QPaintDevice* device)
+      : r_(record), crossSection_(crossSection), page_(page), device_(device), s_(page.width() / 612.0) {
+    Build();
+    Paginate();
+  }
+  int PageCount() const { return static_cast<int>(pages_.size()); }
+  void PaintPage(QPainter& p, int index) const;
 
-  QFont heading("DejaVu Sans");
-  heading.setPixelSize(static_cast<int>(std::lround(10.5 * unit)));
-  heading.setBold(true);
-  QFont body("DejaVu Sans");
-  body.setPixelSize(static_cast<int>(std::lround(8.5 * unit)));
-  const QFontMetricsF bodyMetrics(body);
-  const double labelWidth = 165 * unit;
+ private:
+  double U(double points) const { return points * s_.Unit; }
+  double Left() const { return page_.left() + U(kMargin); }
+  double Width() const { return page_.width() - 2 * U(kMargin); }
+  double Top() const { return page_.top() + U(kMargin); }
+  double Bottom() const { return page_.bottom() - U(kMargin) - U(kFooter); }
+  double H(const QFont& f, double width, const QString& text) const { return WrappedHeight(device_, f, width, text); }
 
-  // The text column; the cross-section stands at the right of the first groups.
-  const double pictureWidth = 150 * unit;
-  const QList<ReportGroup> groups = ReportGroups(record);
-  for (int g = 0; g < groups.size(); ++g) {
-    const ReportGroup& group = groups[g];
-    const double columnWidth = g < 2 ? width - pictureWidth - 12 * unit : width;
-    painter.setFont(heading);
-    painter.setPen(QColor(0, 0, 160));
-    painter.drawText(QPointF(left, y + QFontMetricsF(heading).ascent()), group.Title);
-    y += QFontMetricsF(heading).height() + 1 * unit;
-    painter.setPen(QPen(QColor(0, 0, 160), 0.5 * unit));
-    painter.drawLine(QPointF(left, y), QPointF(left + columnWidth, y));
-    y += 2 * unit;
-    painter.setFont(body);
-    painter.setPen(Qt::black);
+  void Build();
+  void Paginate();
+  void AddTitle();
+  void AddProject();
+  void AddStatus();
+  void AddGroup(const ReportGroup& group);
+  void AddComparison();
+  void AddReferences();
+  void AddFigure();
+  void PaintChart(QPainter& p, const QRectF& area) const;
+
+  static constexpr double kMargin = 40, kFooter = 16;
+  const DesignRecord& r_;
+  const QImage& crossSection_;
+  QRectF page_;
+  QPaintDevice* device_;
+  Style s_;
+  std::vector<Block> blocks_;
+  std::vector<bool> startsPage_;  // the figure goes to a page of its own when it does not fit
+  std::vector<std::vector<std::pair<const Block*, QRectF>>> pages_;
+};
+
+void Report::AddTitle() {
+  blocks_.push_back({[this](double) { return QFontMetricsF(s_.Title).height() + QFontMetricsF(s_.Subtitle).height() + U(6); },
+                     [this](QPainter& p, const QRectF& box) {
+                       DrawWrapped(p, s_.Title, Qt::black, box, "Grassed waterway design");
+                       const double y = box.top() + QFontMetricsF(s_.Title).height();
+                       DrawWrapped(p, s_.Subtitle, Qt::black, QRectF(box.left(), y, box.width(), box.height()),
+                                   "Parabolic cross-section for a small watershed in Illinois");
+                     }});
+  startsPage_.push_back(false);
+}
+
+// Project, client, location, designed by, checked by and date in two columns;
+// an entry left empty is a line to write on.
+void Report::AddProject() {
+  const ProjectInfo& pi = r_.Project;
+  const std::vector<std::pair<QString, QString>> entries = {
+      {"Project", Q(pi.Project)},         {"Landowner or client", Q(pi.Client)}, {"Location", Q(pi.Location)},
+      {"Designed by", Q(pi.DesignedBy)}, {"Checked by", Q(pi.CheckedBy)},      {"Date", Q(pi.Date)}};
+  auto layout = [this, entries](QPainter* p, const QRectF& box) {
+    const double column = (box.width() - U(12)) / 2, label = U(100), gap = U(4);
+    double y = box.top(), rowHeight = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const double x = box.left() + (i % 2) * (column + U(12));
+      const double h = std::max({H(s_.Bold, label, entries[i].first), H(s_.Body, column - label, entries[i].second),
+                                 QFontMetricsF(s_.Body).height()});
+      if (p) {
+        DrawWrapped(*p, s_.Bold, Qt::black, QRectF(x, y, label - gap, h), entries[i].first);
+        if (entries[i].second.isEmpty()) {
+          p->setPen(QPen(Qt::gray, U(0.5)));
+          p->drawLine(QPointF(x + label, y + h - U(1)), QPointF(x + column, y + h - U(1)));
+        } else {
+          DrawWrapped(*p, s_.Body, Qt::black, QRectF(x + label, y, column - label, h), entries[i].second);
+        }
+      }
+      rowHeight = std::max(rowHeight, h);
+      if (i % 2 == 1) {
+        y += rowHeight + U(4);
+        rowHeight = 0;
+      }
+    }
+    return y - box.top() + U(4);
+  };
+  blocks_.push_back({[this, layout](double width) { return layout(nullptr, QRectF(0, 0, width, 0)); },
+                     [layout](QPainter& p, const QRectF& box) { layout(&p, box); }});
+  startsPage_.push_back(false);
+}
+
+// What failed, and what no longer follows from the inputs shown, in colour on top.
+void Report::AddStatus() {
+  const DesignStatus status = AssessDesign(r_);
+  QStringList lines;
+  std::vector<QColor> colours;
+  if (status.Failure) {
+    lines << "Not computed: the " + Q(status.Failure->Step) + " step failed: " + Q(status.Failure->Message) +
+                 " The results of that step and of the later ones are marked not computed.";
+    colours.push_back(kFailureColour);
+  }
+  for (const std::string& stale : status.Stale) {
+    lines << "Stale: " + Q(stale);
+    colours.push_back(kStaleColour);
+  }
+  if (lines.isEmpty()) return;
+  auto layout = [this, lines, colours](QPainter* p, const QRectF& box) {
+    double y = box.top() + U(4);
+    for (int i = 0; i < lines.size(); ++i) {
+      const double h = H(s_.Bold, box.width() - U(12), lines[i]);
+      if (p) DrawWrapped(*p, s_.Bold, colours[static_cast<std::size_t>(i)], QRectF(box.left() + U(6), y, box.width() - U(12), h), lines[i]);
+      y += h + U(3);
+    }
+    if (p) {
+      p->setPen(QPen(colours.front(), U(1)));
+      p->setBrush(Qt::NoBrush);
+      p->drawRect(QRectF(box.left(), box.top(), box.width(), y - box.top() + U(1)));
+    }
+    return y - box.top() + U(8);
+  };
+  blocks_.push_back({[this, layout](double width) { return layout(nullptr, QRectF(0, 0, width, 0)); },
+                     [layout](QPainter& p, const QRectF& box) { layout(&p, box); }});
+  startsPage_.push_back(false);
+}
+
+// A heading, a rule and "label, value" rows; a value wraps in its column.
+void Report::AddGroup(const ReportGroup& group) {
+  auto layout = [this, group](QPainter* p, const QRectF& box) {
+    const double label = U(170), gap = U(6);
+    double y = box.top();
+    const double headingHeight = QFontMetricsF(s_.Heading).height();
+    if (p) {
+      DrawWrapped(*p, s_.Heading, kHeadingColour, QRectF(box.left(), y, box.width(), headingHeight), group.Title);
+      p->setPen(QPen(kHeadingColour, U(0.5)));
+      p->drawLine(QPointF(box.left(), y + headingHeight + U(1)), QPointF(box.right(), y + headingHeight + U(1)));
+    }
+    y += headingHeight + U(3);
     for (const QString& row : group.Rows) {
       const int tab = row.indexOf('\t');
       if (tab < 0) {
-        const QRectF box(left, y, columnWidth, 60 * unit);
-        const QRectF used = painter.boundingRect(box, Qt::TextWordWrap, row);
-        painter.drawText(box, Qt::TextWordWrap, row);
-        y += used.height();
+        const double h = H(s_.Body, box.width(), row);
+        if (p) DrawWrapped(*p, s_.Body, Qt::black, QRectF(box.left(), y, box.width(), h), row);
+        y += h + U(1);
         continue;
       }
-      painter.drawText(QPointF(left, y + bodyMetrics.ascent()), row.left(tab));
-      painter.drawText(QRectF(left + labelWidth, y, columnWidth - labelWidth, bodyMetrics.height()),
-                       Qt::AlignLeft | Qt::TextSingleLine,
-                       bodyMetrics.elidedText(row.mid(tab + 1), Qt::ElideRight, columnWidth - labelWidth));
-      y += bodyMetrics.height();
+      const QString name = row.left(tab), value = row.mid(tab + 1);
+      const bool failed = value == kNotComputed;
+      const bool verdict = name == "Verdict";
+      const QFont& valueFont = failed || verdict ? s_.Bold : s_.Body;
+      QColor colour = failed ? kFailureColour : Qt::black;
+      if (verdict) colour = value.contains("does not carry") ? kFailureColour : kCarriesColour;
+      const double h = std::max(H(s_.Body, label - gap, name), H(valueFont, box.width() - label, value));
+      if (p) {
+        DrawWrapped(*p, s_.Body, Qt::black, QRectF(box.left(), y, label - gap, h), name);
+        DrawWrapped(*p, valueFont, colour, QRectF(box.left() + label, y, box.width() - label, h), value);
+      }
+      y += h + U(1);
     }
-    y += 4 * unit;
-    if (g == 0 && !crossSection.isNull()) {
-      const QSizeF size = QSizeF(crossSection.size()).scaled(pictureWidth, 200 * unit, Qt::KeepAspectRatio);
-      painter.drawImage(QRectF(QPointF(left + width - size.width(), page.top() + margin + 40 * unit), size),
-                        crossSection);
-    }
-  }
-  // The chart takes the room left, up to the picture's size in points.
-  const double room = page.bottom() - margin - y - 8 * unit;
-  const double chartHeight = std::max(120 * unit, std::min(room, 0.9 * width * 210 / 400));
-  const double chartWidth = chartHeight * 400 / 210;
-  const double chartTop = std::min(y + 8 * unit, page.bottom() - margin - chartHeight);
-  PaintChart(painter, QRectF(left + (width - chartWidth) / 2, chartTop, chartWidth, chartHeight), record, unit);
-  painter.restore();
+    return y - box.top() + U(6);
+  };
+  blocks_.push_back({[this, layout](double width) { return layout(nullptr, QRectF(0, 0, width, 0)); },
+                     [layout](QPainter& p, const QRectF& box) { layout(&p, box); }});
+  startsPage_.push_back(false);
 }
 
-namespace {
+// The two designs side by side, why they differ, and the standard method's notes.
+void Report::AddComparison() {
+  const StandardDesign sd = StandardDesignOf(r_);
+  const DesignStatus status = AssessDesign(r_);
+  const bool peakDone = !status.Failure || status.Failure->Step == "channel";
+  const bool channelDone = !status.Failure;
+  std::optional<std::string_view> given;
+  const std::string tc = r_.Text("txtPFP(4)");
+  if (r_.Flag("chkpfp").value_or(false)) given = tc;
+  const PeakFlowOutcome peak = CalculatePeakFlow(r_.Text("txtPFP(0)"), r_.Text("txtPFP(1)"), r_.Text("txtPFP(2)"),
+                                                 r_.Text("txtPFP(3)"), r_.Text("txtSoil"), given);
+  const auto check = channelDone ? SectionCheckOf(r_) : std::nullopt;
+  const StandardParabola* sp = sd.Parabola && sd.Parabola->Parabola ? &*sd.Parabola->Parabola : nullptr;
+  auto own = [&](std::string_view field, bool done, const char* unit) {
+    return done && !r_.Text(field).empty() ? TextOf(r_, field) + " " + unit : kNotComputed;
+  };
+  auto fixed = [](double v, int decimals, const char* unit) { return Q(FormatFixed(v, decimals)) + " " + unit; };
+  const QString none = "none";
+  std::vector<std::array<QString, 3>> rows = {
+      {"", "This program", "Standard method"},
+      {"Peak flow", own("txtPeakFlow", peakDone, "cfs"), sd.Tr55 ? fixed(sd.Tr55->Peak, 0, "cfs") : none},
+      {"Runoff depth", peakDone && peak.ok() ? fixed(peak.result->RunoffDepth, 2, "in") : kNotComputed,
+       sd.Tr55 ? fixed(sd.Tr55->Runoff, 2, "in") : none},
+      {"Top width of the flow, t", own("txtResults(0)", channelDone, "ft"), sp ? fixed(sp->Capacity.TopWidth, 1, "ft") : none},
+      {"Center depth of the flow, d", own("txtResults(1)", channelDone, "ft"),
+       sp ? fixed(sp->Capacity.CenterDepth, 2, "ft") : none},
+      {"Top width with freeboard, T", own("txtResults(2)", channelDone, "ft"), sp ? Q(sp->TopWidthText) + " ft" : none},
+      {"Center depth with freeboard, D", own("txtResults(3)", channelDone, "ft"),
+       sp ? Q(sp->CenterDepthText) + " ft" : none},
+      {"Velocity at capacity", check && check->ManningVelocity ? fixed(*check->ManningVelocity, 2, "ft/s") : none,
+       sp ? fixed(sp->Capacity.Velocity, 2, "ft/s") : none},
+      {"Retardance classes", OrNotGiven(TextOf(r_, "txtRetardance")),
+       sd.StabilityClass.empty() ? none
+                                 : Q(sd.StabilityClass) + " for stability, " + Q(sd.CapacityClass) + " for capacity"},
+  };
+  QStringList notes;
+  notes << Q(kWhyTheDesignsDiffer);
+  for (const std::string& n : sd.Notes) notes << "Note: " + Q(n);
+  if (!sd.Tr55) notes << "Note: " + Q(sd.Tr55Missing);
+  auto layout = [this, rows, notes](QPainter* p, const QRectF& box) {
+    const double first = U(160), column = (box.width() - first) / 2, gap = U(6);
+    double y = box.top();
+    const double headingHeight = QFontMetricsF(s_.Heading).height();
+    if (p) {
+      DrawWrapped(*p, s_.Heading, kHeadingColour, QRectF(box.left(), y, box.width(), headingHeight),
+                  "The program's design and the standard design (TR-55, NRCS EFH ch. 7)");
+      p->setPen(QPen(kHeadingColour, U(0.5)));
+      p->drawLine(QPointF(box.left(), y + headingHeight + U(1)), QPointF(box.right(), y + headingHeight + U(1)));
+    }
+    y += headingHeight + U(3);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const QFont& f = i == 0 ? s_.Bold : s_.Body;
+      const double xs[] = {box.left(), box.left() + first, box.left() + first + column};
+      const double ws[] = {first - gap, column - gap, column - gap};
+      double h = 0;
+      for (int c = 0; c < 3; ++c) h = std::max(h, H(f, ws[c], rows[i][static_cast<std::size_t>(c)]));
+      if (p)
+        for (int c = 0; c < 3; ++c) {
+          const QString& cell = rows[i][static_cast<std::size_t>(c)];
+          DrawWrapped(*p, f, cell == kNotComputed ? kFailureColour : Qt::black, QRectF(xs[c], y, ws[c], h), cell);
+        }
+      y += h + U(1);
+    }
+    y += U(3);
+    for (const QString& note : notes) {
+      const double h = H(s_.Body, box.width(), note);
+      if (p) DrawWrapped(*p, s_.Body, Qt::black, QRectF(box.left(), y, box.width(), h), note);
+      y += h + U(2);
+    }
+    return y - box.top() + U(4);
+  };
+  blocks_.push_back({[this, layout](double width) { return layout(nullptr, QRectF(0, 0, width, 0)); },
+                     [layout](QPainter& p, const QRectF& box) { layout(&p, box); }});
+  startsPage_.push_back(false);
+}
 
-QString Today() { return QDate::currentDate().toString(Qt::ISODate); }
+void Report::AddReferences() {
+  AddGroup({"Methods and references",
+            {"Curve number, runoff and time of concentration\tSCS curve-number method and lag equation: USDA Soil "
+             "Conservation Service, National Engineering Handbook, Section 4, Hydrology",
+             "Runoff and peak flow of this program\tQ = (P - 0.2 S)\u00b2 / (P + 0.8 S) with S = 1000/CN - 10; "
+             "qp = 1.134375 A Q / Tc (the whole runoff as one triangular burst)",
+             "Permissible velocity and retardance\tTables for grass-lined channels by cover, slope and soil "
+             "erodibility, and retardance classes A to E by vegetal condition: SCS-TP-61, Handbook of Channel "
+             "Design for Soil and Water Conservation (1954)",
+             "Flow in the channel\tManning's equation V = 1.49/n R^(2/3) S^(1/2) with the n-VR relation "
+             "1/n = 6 ln(V R) + C of the class, solved for R; t and d of this program from the flow area Q/V and R",
+             "Standard peak discharge\tNRCS Technical Release 55, Urban Hydrology for Small Watersheds (1986), "
+             "chapter 4 and Appendix F, Type II rainfall",
+             "Standard parabola\tNRCS National Engineering Handbook Part 650, Engineering Field Handbook, "
+             "chapter 7, Grassed Waterways",
+             "Rainfall\t10-year, 24-hour rainfall of Illinois, kriged from six isohyets"}});
+}
+
+// The n-VR chart with the design point, the cross-section picture, and what
+// the marks on the chart mean.
+void Report::AddFigure() {
+  const auto point = DesignPointOf(r_);
+  QString legend =
+      "Manning's n against VR, the product of velocity and hydraulic radius (ft\u00b2/s), on logarithmic axes, "
+      "for the retardance classes A to E. The blue dotted line marks n = 0.05.";
+  if (point)
+    legend += QString(" Red circle: the design point, VR %1 ft\u00b2/s and n %2 on the curve of class %3.")
+                  .arg(Q(FormatFixed(point->VR, 2)), QString::number(point->N, 'f', 4), QChar('A' + point->ClassIndex));
+  const QString caption = "Cross-section: the flow's top width t and center depth d; T and D with 0.3 ft of "
+                          "freeboard (D = d + 0.3 ft).";
+  auto layout = [this, legend, caption](QPainter* p, const QRectF& box) {
+    const double headingHeight = QFontMetricsF(s_.Heading).height();
+    double y = box.top();
+    if (p) {
+      DrawWrapped(*p, s_.Heading, kHeadingColour, QRectF(box.left(), y, box.width(), headingHeight),
+                  "n-VR chart and cross-section");
+      p->setPen(QPen(kHeadingColour, U(0.5)));
+      p->drawLine(QPointF(box.left(), y + headingHeight + U(1)), QPointF(box.right(), y + headingHeight + U(1)));
+    }
+    y += headingHeight + U(6);
+    const double pictureWidth = U(150), chartWidth = box.width() - pictureWidth - U(12);
+    const double chartHeight = chartWidth * 210 / 400;
+    if (p) PaintChart(*p, QRectF(box.left(), y, chartWidth, chartHeight));
+    const double px = box.left() + chartWidth + U(12);
+    double pictureHeight = 0;
+    if (!crossSection_.isNull()) {
+      const QSizeF size = QSizeF(crossSection_.size()).scaled(pictureWidth, chartHeight, Qt::KeepAspectRatio);
+      if (p) p->drawImage(QRectF(QPointF(px, y), size), crossSection_);
+      pictureHeight = size.height() + U(4);
+    }
+    const double captionHeight = H(s_.Small, pictureWidth, caption);
+    if (p) DrawWrapped(*p, s_.Small, Qt::black, QRectF(px, y + pictureHeight, pictureWidth, captionHeight), caption);
+    y += std::max(chartHeight, pictureHeight + captionHeight) + U(6);
+    const double legendHeight = H(s_.Small, box.width(), legend);
+    if (p) DrawWrapped(*p, s_.Small, Qt::black, QRectF(box.left(), y, box.width(), legendHeight), legend);
+    return y + legendHeight - box.top() + U(4);
+  };
+  blocks_.push_back({[this, layout](double width) { return layout(nullptr, QRectF(0, 0, width, 0)); },
+                     [layout](QPainter& p, const QRectF& box) { layout(&p, box); }});
+  startsPage_.push_back(false);
+}
+
+// The chart as the window draws it, through the same renderer, at four device
+// pixels to one; the class letters and the axis title as the window lays them
+// over it; the design point circled on its curve.
+void Report::PaintChart(QPainter& p, const QRectF& area) const {
+  QFont chartFont("DejaVu Sans");
+  chartFont.setPixelSize(11);
+  // Every text of the chart in the report's one face, the rotated caption too.
+  RecordedCanvas canvas(400, 210, chartFont, chartFont.family());
+  clsVWriting().VerticalWriting(canvas);
+  clsDrawGrid().DrawGridLines(canvas);
+  QImage chart = canvas.Image(4);
+  {
+    QPainter c(&chart);
+    c.setRenderHint(QPainter::Antialiasing);
+    c.setRenderHint(QPainter::TextAntialiasing);
+    QFont label = chartFont;
+    label.setBold(true);
+    c.setFont(label);
+    c.setPen(QColor(0, 0, 255));
+    const double ascent = QFontMetricsF(label).ascent();
+    for (const ChartClassLabel& letter : kChartClassLabels)
+      c.drawText(QPointF(letter.X, letter.Y + ascent), QString(QChar(letter.Letter)));
+    label.setBold(false);
+    c.setFont(label);
+    c.drawText(QRectF(0, 210 - kChartAxisTitleTop, 400, kChartAxisTitleHeight), Qt::AlignHCenter | Qt::AlignBottom,
+               Q(kChartAxisTitleBeforeSquare) + QChar(0x00b2) + Q(kChartAxisTitleAfterSquare));
+    if (auto point = DesignPointOf(r_)) {
+      const CanvasPoint at = canvas.ToPixels(Log10(point->VR), Log10(point->N));
+      if (at.X >= 0 && at.X < 400 && at.Y >= 0 && at.Y < 210) {
+        c.setPen(QPen(QColor(220, 0, 0), 1.5));
+        c.setBrush(Qt::NoBrush);
+        c.drawEllipse(QPointF(at.X + 0.5, at.Y + 0.5), 4, 4);
+      }
+    }
+  }
+  p.drawImage(area, chart);
+  p.setPen(QPen(Qt::black, U(0.5)));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(area);
+}
+
+void Report::Build() {
+  AddTitle();
+  AddProject();
+  AddStatus();
+  for (const ReportGroup& g : ReportGroups(r_)) AddGroup(g);
+  AddComparison();
+  AddReferences();
+  AddFigure();
+}
+
+void Report::Paginate() {
+  pages_.emplace_back();
+  double y = Top();
+  for (const Block& block : blocks_) {
+    const double h = block.Height(Width());
+    if (y + h > Bottom() && !pages_.back().empty()) {
+      pages_.emplace_back();
+      y = Top();
+    }
+    pages_.back().push_back({&block, QRectF(Left(), y, Width(), h)});
+    y += h;
+  }
+}
+
+void Report::PaintPage(QPainter& p, int index) const {
+  if (index < 0 || index >= PageCount()) return;
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  for (const auto& [block, box] : pages_[static_cast<std::size_t>(index)]) block->Paint(p, box);
+  // The footer: which program made the report, and which page this is.
+  const double y = page_.bottom() - U(kMargin) - U(kFooter) + U(6);
+  const QRectF footer(Left(), y, Width(), QFontMetricsF(s_.Small).height());
+  p.setPen(QPen(Qt::gray, U(0.5)));
+  p.drawLine(QPointF(Left(), y - U(3)), QPointF(Left() + Width(), y - U(3)));
+  p.setFont(s_.Small);
+  p.setPen(Qt::black);
+  p.drawText(footer, Qt::AlignLeft | Qt::AlignTop, QString("Waterway Designer %1").arg(WATERWAY_VERSION));
+  p.drawText(footer, Qt::AlignRight | Qt::AlignTop, QString("page %1 of %2").arg(index + 1).arg(PageCount()));
+  p.restore();
+}
 
 bool Paint(const DesignRecord& record, QPagedPaintDevice& device, const QImage& crossSection) {
   device.setPageSize(QPageSize(QPageSize::Letter));
   device.setPageMargins(QMarginsF(0, 0, 0, 0));
   QPainter painter;
   if (!painter.begin(&device)) return false;
-  const QRectF page(0, 0, device.width(), device.height());
   // Letter is 8.5 x 11 inches; the device may leave out unprintable edges.
-  PaintDesignReport(painter, page, record, crossSection, Today());
+  const QRectF page(0, 0, device.width(), device.height());
+  const Report report(record, crossSection, page, &device);
+  for (int i = 0; i < report.PageCount(); ++i) {
+    if (i > 0 && !device.newPage()) return false;
+    report.PaintPage(painter, i);
+  }
   return painter.end();
 }
 
 }  // namespace
+
+int ReportPageCount(const DesignRecord& record, const QRectF& page) {
+  return Report(record, QImage(), page, nullptr).PageCount();
+}
+
+void PaintDesignReportPage(QPainter& painter, const QRectF& page, const DesignRecord& record,
+                           const QImage& crossSection, int pageIndex) {
+  Report(record, crossSection, page, painter.device()).PaintPage(painter, pageIndex);
+}
 
 std::optional<QString> WriteDesignReportPdf(const DesignRecord& record, const QString& path,
                                             const QImage& crossSection) {

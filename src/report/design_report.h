@@ -1,8 +1,12 @@
 #pragma once
-// The design report: one US Letter page with every input and result of a
-// design in labelled groups with units, the cross-section picture and the
-// n-VR chart with the design point marked on the curve of its class. Painted
-// with QPainter, so the same page goes to a PDF file and to a printer.
+// The design report an engineer files: on US Letter pages, the project block,
+// every input and result of the design with its source and method, whether the
+// sized section carries the peak flow, the standard design beside the
+// program's own, the n-VR chart with the design point and the cross-section,
+// and on every page the program's name and version and "page N of M". A step
+// that failed, or a result that no longer follows from the inputs shown, is
+// said on top. Painted with QPainter, so the same pages go to a PDF file and
+// to a printer.
 
 #include <QImage>
 #include <QString>
@@ -17,22 +21,25 @@ class QRectF;
 
 namespace waterway::report {
 
-// The report's lines, group by group: a title, then "label\tvalue" rows.
+// The report's lines, group by group: a title, then "label\tvalue" rows or
+// plain paragraphs.
 struct ReportGroup {
   QString Title;
   QStringList Rows;
 };
 QList<ReportGroup> ReportGroups(const DesignRecord& record);
 
-// Paints the page onto a device of any resolution; `date` is printed under the title.
-void PaintDesignReport(QPainter& painter, const QRectF& page, const DesignRecord& record,
-                       const QImage& crossSection, const QString& date);
+// The number of pages the report takes on a page of that size.
+int ReportPageCount(const DesignRecord& record, const QRectF& page);
+// Paints one page (0 first) onto a device of any resolution.
+void PaintDesignReportPage(QPainter& painter, const QRectF& page, const DesignRecord& record,
+                           const QImage& crossSection, int pageIndex);
 
 // The cross-section picture of the channel, drawn at twice the size the windows
 // lay it out at; they show it from here.
 QImage CrossSectionPicture();
 
-// Writes the one-page report to a PDF file; the problem when it cannot.
+// Writes the report to a PDF file; the problem when it cannot.
 std::optional<QString> WriteDesignReportPdf(const DesignRecord& record, const QString& path,
                                             const QImage& crossSection);
 // Prints it on a device that is ready to paint (a QPrinter the user set up).
