@@ -1,5 +1,5 @@
 // startup_measure RUNS PROGRAM...: runs the programs in turn, RUNS rounds after
-// one round that warms the caches, and prints for each the median wall time
+// one round that warms the caches (each round in a turned order), and prints for each the median wall time
 // from its start to its exit, the median of its peak resident memory, the
 // fastest and slowest run, and the median time from its start to the end of
 // its first paint (which it reports on the descriptor named in
@@ -94,8 +94,12 @@ int main(int argc, char** argv) {
   }
   const int programs = argc - 2;
   std::vector<std::vector<Run>> results(programs);
+  // Each round starts with the next program: a program run right after
+  // another finds more of the shared pages warm, so a fixed order would
+  // favour the programs listed later.
   for (int round = 0; round <= runs; ++round)
-    for (int p = 0; p < programs; ++p) {
+    for (int k = 0; k < programs; ++k) {
+      const int p = (k + round) % programs;
       Run run{};
       if (!RunOnce(argv[2 + p], run)) {
         std::fprintf(stderr, "%s failed\n", argv[2 + p]);
