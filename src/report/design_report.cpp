@@ -189,6 +189,9 @@ struct Style {
       QFont f("DejaVu Sans");
       f.setPixelSize(std::max(1, static_cast<int>(std::lround(points * unit))));
       f.setBold(bold);
+      // No ligatures: the text layer of the PDF then says "flow", not "ﬂow",
+      // for whoever copies or searches it.
+      f.setStyleStrategy(QFont::PreferNoShaping);
       return f;
     };
     Title = font(17, true);

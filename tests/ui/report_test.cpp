@@ -8,8 +8,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtMath>
+#include <QRegularExpression>
 
+#include "design/design_run.h"
 #include "design_capture.h"
+#include "design_report.h"
 #include "scratch_filesystem.h"
 #include "frm_results.h"
 #include "test_support.h"
@@ -71,12 +75,116 @@ class ReportTest : public QObject {
     }
     int pages = 0;
     const QString text = PdfText(pdf, pages);
-    QCOMPARE(pages, 1);
+    QCOMPARE(pages, 2);
     for (const char* figure : {"72", "112 cfs", "1.7 h", "8 ft/s", "D", "14 ft", "0.5 ft",
                                "17 ft", "0.8 ft", "Champaign", "1.0122 ft", "class D",
-                               "40.40 cfs", "t 13, d 1.6, T 15, D 1.9 ft"})
+                               "40.40 cfs", "t 13, d 1.6, T 15, D 1.9 ft",
+                               "The sized section does not carry the peak flow: 36 %", "63 cfs", "2.7 ft",
+                               "D for stability, B for capacity", "Technical Release 55", "chapter 7",
+                               "Waterway Designer 0.1", "page 1 of 2", "page 2 of 2", "Date"})
       QVERIFY2(text.contains(figure), figure);
+    // The inputs and both designs on the first page.
+    QVERIFY(text.indexOf("Standard method") < text.indexOf("page 1 of 2"));
     QVERIFY(w.dialogs.messages.empty());
+  }
+
+  // The report once cut long values with "...", hid a curve letter under the
+  // design point's label and held texts it did not show. For a table of
+  // designs, every word of the text layer lies on its page within the margins,
+  // overlaps no other word, is not cut, and is drawn where it stands.
+  void theReportsTextsNeitherOverlapNorLeaveTheirPlace_data() {
+    QTest::addColumn<QStringList>("fields");  // name=text, typed in replay order
+    QTest::addColumn<QString>("expected");
+    const QString longName = "Saint Clair County, the bottoms east of the river, north half of section 12";
+    QTest::newRow("defaults") << QStringList() << "does not carry the peak flow";
+    QTest::newRow("0.01 cfs") << QStringList{"txtPeakFlow=0.01"} << "Stale: The peak flow 0.01 cfs";
+    QTest::newRow("1 cfs") << QStringList{"txtPeakFlow=1"} << "typed over";
+    QTest::newRow("100,000 cfs") << QStringList{"txtPeakFlow=100000"} << "100000 cfs";
+    QTest::newRow("long names") << QStringList{"txtLocation=" + longName, "project=" + longName,
+                                               "client=" + longName, "soil=" + longName}
+                                << "Not computed: the soil step failed";
+    QTest::newRow("class A") << QStringList{"cboCover(0)=11", "cboRetardance(1)=7"} << "A for stability";
+    QTest::newRow("class B") << QStringList{"cboTmpRet=1"} << "Retardance class";
+    QTest::newRow("class C") << QStringList{"cboTmpRet=2"} << "Retardance class";
+    QTest::newRow("a failed peak flow") << QStringList{"chkpfp=1", "txtPFP(4)=0"}
+                                        << "Not computed: the peak flow step failed";
+  }
+  void theReportsTextsNeitherOverlapNorLeaveTheirPlace() {
+    QFETCH(QStringList, fields);
+    QFETCH(QString, expected);
+    DesignRecord input;
+    for (const QString& f : fields) {
+      const QString name = f.section('=', 0, 0), value = f.section('=', 1);
+      if (name == "project") input.Project.Project = value.toStdString();
+      else if (name == "client") input.Project.Client = value.toStdString();
+      else if (name == "soil") input.Soil = SoilPick{"tvwSoilSeries", "none", value.toStdString(), "1", "B", "0.3"};
+      else if (name.startsWith("cbo")) input.Set(name.toStdString(), ListChoice{value.toInt(), ""});
+      else if (name.startsWith("chk")) input.Set(name.toStdString(), value == "1");
+      else input.Set(name.toStdString(), value.toStdString());
+    }
+    DesignRunOutcome run = RunDesign(input, {});
+    run.Record.Failure = run.Failure;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("report.pdf");
+    QVERIFY(!report::WriteDesignReportPdf(run.Record, pdf, report::CrossSectionPicture()));
+    int pages = 0;
+    const QString text = PdfText(pdf, pages);
+    QVERIFY2(text.simplified().contains(expected), qPrintable(text));
+    QVERIFY(!text.contains(QChar(0x2026)));  // nothing cut with an ellipsis
+
+    QProcess bbox;
+    bbox.start("pdftotext", {"-bbox", pdf, "-"});
+    QVERIFY(bbox.waitForFinished());
+    const QString html = QString::fromUtf8(bbox.readAllStandardOutput());
+    static const QRegularExpression pageTag(R"re(<page width="([\d.]+)" height="([\d.]+)">)re");
+    static const QRegularExpression wordTag(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    const QStringList pageTexts = html.split("<page ").mid(1);
+    QCOMPARE(pageTexts.size(), pages);
+    for (int p = 0; p < pages; ++p) {
+      const QString page = "<page " + pageTexts[p];
+      const auto size = pageTag.match(page);
+      QVERIFY(size.hasMatch());
+      const double width = size.captured(1).toDouble(), height = size.captured(2).toDouble();
+      struct Word {
+        QRectF box;
+        QString text;
+      };
+      std::vector<Word> words;
+      for (auto it = wordTag.globalMatch(page); it.hasNext();) {
+        const auto m = it.next();
+        words.push_back({QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())),
+                         m.captured(5)});
+      }
+      QVERIFY(!words.empty());
+      // What is drawn: the page at 72 dots per inch, one pixel a point.
+      QProcess raster;
+      raster.start("pdftoppm", {"-r", "72", "-gray", "-f", QString::number(p + 1), "-l", QString::number(p + 1),
+                                "-singlefile", pdf, dir.filePath("page")});
+      QVERIFY(raster.waitForFinished());
+      const QImage drawn(dir.filePath("page.pgm"));
+      QVERIFY(!drawn.isNull());
+      const double margin = 40 - 0.5;
+      for (std::size_t i = 0; i < words.size(); ++i) {
+        const Word& w = words[i];
+        const QString where = QString("page %1, \"%2\" at %3, %4").arg(p + 1).arg(w.text).arg(w.box.left()).arg(w.box.top());
+        QVERIFY2(w.box.left() >= margin && w.box.right() <= width - margin && w.box.top() >= margin &&
+                     w.box.bottom() <= height - margin + 8,
+                 qPrintable("off the text area: " + where));
+        // Each word's box holds ink: the text layer says only what is drawn.
+        bool ink = false;
+        for (int y = qCeil(w.box.top()); y < qFloor(w.box.bottom()) && !ink; ++y)
+          for (int x = qCeil(w.box.left()); x < qFloor(w.box.right()) && !ink; ++x) ink = qGray(drawn.pixel(x, y)) < 160;
+        QVERIFY2(ink, qPrintable("nothing drawn: " + where));
+        // Boxes span the font's whole height; the middle of a line is what must not meet another.
+        const QRectF core = w.box.adjusted(0.3, w.box.height() * 0.3, -0.3, -w.box.height() * 0.3);
+        for (std::size_t j = i + 1; j < words.size(); ++j) {
+          const QRectF other = words[j].box.adjusted(0.3, words[j].box.height() * 0.3, -0.3, -words[j].box.height() * 0.3);
+          QVERIFY2(!core.intersects(other), qPrintable("overlaps \"" + words[j].text + "\": " + where));
+        }
+      }
+    }
   }
 
   // The summary says in one line whether the sized section carries the peak flow.
