@@ -93,15 +93,18 @@ int main(int argc, char** argv) {
   app.processEvents();
   if (auto* summary = wizard.resultsWindow()) {
     summary->grab().save(out + "/summary.png");
-    // The first page of the design report, at 100 dots per inch.
-    QImage page(850, 1100, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    QPainter painter(&page);
-    waterway::report::PaintDesignReport(painter, QRectF(0, 0, 850, 1100), summary->design(),
-                                        waterway::report::CrossSectionPicture(),
-                                        QDate::currentDate().toString(Qt::ISODate));
-    painter.end();
-    page.save(out + "/report.png");
+    // The report's pages, at 100 dots per inch: report.png, report-2.png, ...
+    const QRectF letter(0, 0, 850, 1100);
+    const int pages = waterway::report::ReportPageCount(summary->design(), letter);
+    for (int i = 0; i < pages; ++i) {
+      QImage page(850, 1100, QImage::Format_RGB32);
+      page.fill(Qt::white);
+      QPainter painter(&page);
+      waterway::report::PaintDesignReportPage(painter, letter, summary->design(),
+                                              waterway::report::CrossSectionPicture(), i);
+      painter.end();
+      page.save(out + (i == 0 ? QString("/report.png") : QString("/report-%1.png").arg(i + 1)));
+    }
     summary->close();
   }
   return 0;
