@@ -3,6 +3,7 @@
 
 #include "app/numeric.h"
 #include "cli.h"
+#include "design/page_rules.h"
 #include "hydrology/county_map.h"
 #include "hydrology/isohyets.h"
 
@@ -24,6 +25,12 @@ std::int16_t ReadCoordinate(const std::string& word, int size, const char* axis)
 Json ShownText(double estimate) {
   auto shown = ShownRainfall(estimate);
   return shown ? Json::String(FormatFixed(*shown, 1)) : Json::Null();
+}
+
+// What a click at the pixel writes into txtSoil.
+Json ClickText(const RainfallModel& model, std::int16_t x, std::int16_t y) {
+  auto text = RainfallText(model, MapPixel{x, y});
+  return text ? Json::String(*text) : Json::Null();
 }
 
 int Rainfall(const Args& a, Json& out) {
@@ -62,7 +69,7 @@ int Rainfall(const Args& a, Json& out) {
     point.set("x", Json::Integer(x));
     point.set("y", Json::Integer(y));
     point.set("estimate", Json::Number(e));
-    point.set("shownRainfall", ShownText(e));
+    point.set("shownRainfall", ClickText(model, x, y));
     points.push(std::move(point));
   }
   out.set("points", std::move(points));

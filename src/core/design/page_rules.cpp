@@ -212,22 +212,16 @@ Messages PressReset(DesignState& s) {
   return {};
 }
 
-MapPick CountyAndRainfallAt(CountyPicker& picker, const RainfallModel& rainfall, MapPixel pixel) {
-  picker.PointerOverCounty = picker.MarkCountyAt(pixel);
-  picker.CurrentCounty = picker.FindMarkedCounty();
-  MapPick pick;
-  if (!picker.PointerOverCounty) return pick;
-  pick.County = std::string(CountyTable()[picker.CurrentCounty].CountyName);
-  if (auto shown = ShownRainfall(rainfall.Estimate(pixel.X, pixel.Y)))
-    pick.Rainfall = FormatFixed(*shown, 1);
-  return pick;
+std::optional<std::string> RainfallText(const RainfallModel& rainfall, MapPixel pixel) {
+  if (auto shown = ShownRainfall(rainfall.Estimate(pixel.X, pixel.Y))) return FormatFixed(*shown, 1);
+  return std::nullopt;
 }
+
 
 Messages ClickMap(DesignState& s, CountyPicker& picker, const RainfallModel& rainfall,
                   std::optional<MapPixel> click) {
   if (!picker.PointerOverCounty || !click) return {kPickCountyMessage};
-  const double estimate = rainfall.Estimate(click->X, click->Y);
-  if (auto shown = ShownRainfall(estimate)) s.SetText("txtSoil", FormatFixed(*shown, 1));
+  if (auto text = RainfallText(rainfall, *click)) s.SetText("txtSoil", *text);
   picker.CurrentCounty = picker.FindMarkedCounty();
   s.SetText("txtLocation", std::string(CountyTable()[picker.CurrentCounty].CountyName));
   s.MapPixel = click;

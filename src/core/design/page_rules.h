@@ -46,13 +46,11 @@ Messages ClickTimeOfConcentration(DesignState& s, bool ticked);
 Messages PressPeakFlowOk(DesignState& s);
 Messages PressReset(DesignState& s);
 
-// The county under a map pixel and the rainfall there, as a pointer move to the
-// pixel and a click on it give them.
-struct MapPick {
-  std::optional<std::string> County;    // the county's name; none off every county
-  std::optional<std::string> Rainfall;  // txtSoil's text, "0.0"
-};
-MapPick CountyAndRainfallAt(CountyPicker& picker, const RainfallModel& rainfall, MapPixel pixel);
+// The text a click at a map pixel writes into txtSoil: the kriged 10-year,
+// 24-hour rainfall (inches) shown to tenths; none when it does not fit 16 bits
+// in tenths.
+std::optional<std::string> RainfallText(const RainfallModel& rainfall, MapPixel pixel);
+
 // A click on the map: the county marked by the last pointer move names
 // txtLocation, the rainfall at the click goes into txtSoil; off the counties,
 // "Please pick a county in the map.".
