@@ -37,9 +37,9 @@ ChannelDesign DesignChannel(const ChannelDesignFields& fields, const AskUpperBou
     return out;
   }
 
-  const HydraulicFields hydraulic{fields.PermissibleVelocity, fields.ChannelSlope,
-                                  fields.Retardance};
-  const auto solve = SolveHydraulicRadius(hydraulic, ask);
+  // The fields are read once; the solve and the sizing take what was read.
+  out.Inputs = reading.Inputs;
+  const auto solve = SolveHydraulicRadius(reading.Inputs->Hydraulic, ask);
   out.HydraulicRadius = solve.HydraulicRadius;
   out.SolverSucceeded = solve.SolverSucceeded;
   out.NewtonSteps = solve.NewtonSteps;

@@ -47,6 +47,7 @@ struct ChannelInputsReading {
 ChannelInputsReading ReadChannelInputs(const ChannelDesignFields& fields);
 
 struct ChannelDesign {
+  std::optional<ChannelInputs> Inputs;   // the fields as read, when they were usable
   std::optional<float> HydraulicRadius;  // R (ft), when the solver found one
   // False when the user gave up in the input box (then there is no message)
   // or entered an unusable upper bound.

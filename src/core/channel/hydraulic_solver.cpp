@@ -95,14 +95,19 @@ std::optional<float> VelocityResidualSlope(const HydraulicInputs& in, float radi
 HydraulicRadiusOutcome SolveHydraulicRadius(const HydraulicFields& fields,
                                             const AskUpperBound& ask, float lower,
                                             float upper, bool trace) {
-  HydraulicRadiusOutcome out;
   auto reading = ReadHydraulicInputs(fields);
   if (!reading.Inputs) {
+    HydraulicRadiusOutcome out;
     out.End = SolverEnd::InvalidInput;
     out.Fault = reading.Fault;
     return out;
   }
-  const HydraulicInputs in = *reading.Inputs;
+  return SolveHydraulicRadius(*reading.Inputs, ask, lower, upper, trace);
+}
+
+HydraulicRadiusOutcome SolveHydraulicRadius(const HydraulicInputs& in, const AskUpperBound& ask, float lower,
+                                            float upper, bool trace) {
+  HydraulicRadiusOutcome out;
   if (!UsableBound(lower) || !UsableBound(upper)) {
     out.End = SolverEnd::InvalidBound;
     out.Fault = kUpperBoundInputMessage;

@@ -147,5 +147,9 @@ HydraulicRadiusOutcome SolveHydraulicRadius(const HydraulicFields& fields,
                                             const AskUpperBound& ask,
                                             float lower = kLowerBound,
                                             float upper = kUpperBound, bool trace = false);
+// The same solve on inputs already read from the fields.
+HydraulicRadiusOutcome SolveHydraulicRadius(const HydraulicInputs& inputs, const AskUpperBound& ask,
+                                            float lower = kLowerBound, float upper = kUpperBound,
+                                            bool trace = false);
 
 }  // namespace waterway

@@ -59,10 +59,8 @@ std::optional<SectionCheck> CheckParabolicSection(const SectionCheckInputs& in) 
 
 std::optional<SectionCheck> CheckDesignedSection(const ChannelDesignFields& fields,
                                                  const ChannelDesign& design) {
-  if (!design.Channel || !design.HydraulicRadius) return std::nullopt;
-  const auto read = ReadChannelInputs(fields).Inputs;
-  if (!read) return std::nullopt;
-  return Check(fields, *read, *design.Channel, *design.HydraulicRadius);
+  if (!design.Channel || !design.HydraulicRadius || !design.Inputs) return std::nullopt;
+  return Check(fields, *design.Inputs, *design.Channel, *design.HydraulicRadius);
 }
 
 std::optional<SectionCheck> CheckDesignedSection(const ChannelDesignFields& fields,
