@@ -253,7 +253,11 @@ class Report {
   void AddComparison();
   void AddReferences();
   void AddFigure();
+  // A block whose one layout function measures (no painter) and paints.
+  void Add(std::function<double(QPainter*, const QRectF&)> layout);
   void PaintChart(QPainter& p, const QRectF& area) const;
+  // A group's heading with the rule under it, at the top of `box`; its height.
+  double Heading(QPainter* p, const QRectF& box, const QString& title) const;
 
   static constexpr double kMargin = 40, kFooter = 16;
   const DesignRecord& r_;
@@ -262,9 +266,23 @@ class Report {
   QPaintDevice* device_;
   Style s_;
   std::vector<Block> blocks_;
-  std::vector<bool> startsPage_;  // the figure goes to a page of its own when it does not fit
   std::vector<std::vector<std::pair<const Block*, QRectF>>> pages_;
 };
+
+double Report::Heading(QPainter* p, const QRectF& box, const QString& title) const {
+  const double h = QFontMetricsF(s_.Heading).height();
+  if (p) {
+    DrawWrapped(*p, s_.Heading, kHeadingColour, QRectF(box.left(), box.top(), box.width(), h), title);
+    p->setPen(QPen(kHeadingColour, U(0.5)));
+    p->drawLine(QPointF(box.left(), box.top() + h + U(1)), QPointF(box.right(), box.top() + h + U(1)));
+  }
+  return h + U(3);
+}
+
+void Report::Add(std::function<double(QPainter*, const QRectF&)> layout) {
+  blocks_.push_back({[layout](double width) { return layout(nullptr, QRectF(0, 0, width, 0)); },
+                     [layout](QPainter& p, const QRectF& box) { layout(&p, box); }});
+}
 
 void Report::AddTitle() {
   blocks_.push_back({[this](double) { return QFontMetricsF(s_.Title).height() + QFontMetricsF(s_.Subtitle).height() + U(6); },
@@ -274,7 +292,6 @@ void Report::AddTitle() {
                        DrawWrapped(p, s_.Subtitle, Qt::black, QRectF(box.left(), y, box.width(), box.height()),
                                    "Parabolic cross-section for a small watershed in Illinois");
                      }});
-  startsPage_.push_back(false);
 }
 
 // Project, client, location, designed by, checked by and date in two columns;
@@ -308,9 +325,7 @@ void Report::AddProject() {
     }
     return y - box.top() + U(4);
   };
-  blocks_.push_back({[this, layout](double width) { return layout(nullptr, QRectF(0, 0, width, 0)); },
-                     [layout](QPainter& p, const QRectF& box) { layout(&p, box); }});
-  startsPage_.push_back(false);
+  Add(layout);
 }
 
 // What failed, and what no longer follows from the inputs shown, in colour on top.
@@ -342,23 +357,14 @@ void Report::AddStatus() {
     }
     return y - box.top() + U(8);
   };
-  blocks_.push_back({[this, layout](double width) { return layout(nullptr, QRectF(0, 0, width, 0)); },
-                     [layout](QPainter& p, const QRectF& box) { layout(&p, box); }});
-  startsPage_.push_back(false);
+  Add(layout);
 }
 
 // A heading, a rule and "label, value" rows; a value wraps in its column.
 void Report::AddGroup(const ReportGroup& group) {
   auto layout = [this, group](QPainter* p, const QRectF& box) {
     const double label = U(170), gap = U(6);
-    double y = box.top();
-    const double headingHeight = QFontMetricsF(s_.Heading).height();
-    if (p) {
-      DrawWrapped(*p, s_.Heading, kHeadingColour, QRectF(box.left(), y, box.width(), headingHeight), group.Title);
-      p->setPen(QPen(kHeadingColour, U(0.5)));
-      p->drawLine(QPointF(box.left(), y + headingHeight + U(1)), QPointF(box.right(), y + headingHeight + U(1)));
-    }
-    y += headingHeight + U(3);
+    double y = box.top() + Heading(p, box, group.Title);
     for (const QString& row : group.Rows) {
       const int tab = row.indexOf('\t');
       if (tab < 0) {
@@ -382,9 +388,7 @@ void Report::AddGroup(const ReportGroup& group) {
     }
     return y - box.top() + U(6);
   };
-  blocks_.push_back({[this, layout](double width) { return layout(nullptr, QRectF(0, 0, width, 0)); },
-                     [layout](QPainter& p, const QRectF& box) { layout(&p, box); }});
-  startsPage_.push_back(false);
+  Add(layout);
 }
 
 // The two designs side by side, why they differ, and the standard method's notes.
@@ -428,15 +432,7 @@ void Report::AddComparison() {
   if (!sd.Tr55) notes << "Note: " + Q(sd.Tr55Missing);
   auto layout = [this, rows, notes](QPainter* p, const QRectF& box) {
     const double first = U(160), column = (box.width() - first) / 2, gap = U(6);
-    double y = box.top();
-    const double headingHeight = QFontMetricsF(s_.Heading).height();
-    if (p) {
-      DrawWrapped(*p, s_.Heading, kHeadingColour, QRectF(box.left(), y, box.width(), headingHeight),
-                  "The program's design and the standard design (TR-55, NRCS EFH ch. 7)");
-      p->setPen(QPen(kHeadingColour, U(0.5)));
-      p->drawLine(QPointF(box.left(), y + headingHeight + U(1)), QPointF(box.right(), y + headingHeight + U(1)));
-    }
-    y += headingHeight + U(3);
+    double y = box.top() + Heading(p, box, "The program's design and the standard design (TR-55, NRCS EFH ch. 7)");
     for (std::size_t i = 0; i < rows.size(); ++i) {
       const QFont& f = i == 0 ? s_.Bold : s_.Body;
       const double xs[] = {box.left(), box.left() + first, box.left() + first + column};
@@ -458,9 +454,7 @@ void Report::AddComparison() {
     }
     return y - box.top() + U(4);
   };
-  blocks_.push_back({[this, layout](double width) { return layout(nullptr, QRectF(0, 0, width, 0)); },
-                     [layout](QPainter& p, const QRectF& box) { layout(&p, box); }});
-  startsPage_.push_back(false);
+  Add(layout);
 }
 
 void Report::AddReferences() {
@@ -494,15 +488,7 @@ void Report::AddFigure() {
   const QString caption = "Cross-section: the flow's top width t and center depth d; T and D with 0.3 ft of "
                           "freeboard (D = d + 0.3 ft).";
   auto layout = [this, legend, caption](QPainter* p, const QRectF& box) {
-    const double headingHeight = QFontMetricsF(s_.Heading).height();
-    double y = box.top();
-    if (p) {
-      DrawWrapped(*p, s_.Heading, kHeadingColour, QRectF(box.left(), y, box.width(), headingHeight),
-                  "n-VR chart and cross-section");
-      p->setPen(QPen(kHeadingColour, U(0.5)));
-      p->drawLine(QPointF(box.left(), y + headingHeight + U(1)), QPointF(box.right(), y + headingHeight + U(1)));
-    }
-    y += headingHeight + U(6);
+    double y = box.top() + Heading(p, box, "n-VR chart and cross-section") + U(3);
     const double pictureWidth = U(150), chartWidth = box.width() - pictureWidth - U(12);
     const double chartHeight = chartWidth * 210 / 400;
     if (p) PaintChart(*p, QRectF(box.left(), y, chartWidth, chartHeight));
@@ -520,9 +506,7 @@ void Report::AddFigure() {
     if (p) DrawWrapped(*p, s_.Small, Qt::black, QRectF(box.left(), y, box.width(), legendHeight), legend);
     return y + legendHeight - box.top() + U(4);
   };
-  blocks_.push_back({[this, layout](double width) { return layout(nullptr, QRectF(0, 0, width, 0)); },
-                     [layout](QPainter& p, const QRectF& box) { layout(&p, box); }});
-  startsPage_.push_back(false);
+  Add(layout);
 }
 
 // The chart as the window draws it, through the same renderer, at four device
