@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "design/design_record.h"
-#include "app/json_reader.h"
+#include "base/json_reader.h"
 #include "fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

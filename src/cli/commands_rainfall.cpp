@@ -1,7 +1,7 @@
 #include <charconv>
 #include <cstdint>
 
-#include "app/numeric.h"
+#include "base/numeric.h"
 #include "cli.h"
 #include "hydrology/county_map.h"
 #include "hydrology/isohyets.h"

@@ -9,10 +9,10 @@
 #include <QPdfWriter>
 #include <cmath>
 
-#include "app/canvas.h"
+#include "base/canvas.h"
 #include "design/method_range.h"
-#include "app/numeric.h"
-#include "app/safe_file.h"
+#include "base/numeric.h"
+#include "base/safe_file.h"
 #include "channel/permissible_velocity.h"
 #include "design/design_figures.h"
 #include "charts/chart_labels.h"

@@ -10,9 +10,9 @@
 #include <QToolTip>
 #include <QUrl>
 
-#include "app/cursor_file.h"
-#include "app/numeric.h"
-#include "app/settings.h"
+#include "base/cursor_file.h"
+#include "base/numeric.h"
+#include "base/settings.h"
 #include "design_session.h"
 #include "dialogs.h"
 #include "hydrology/peak_flow.h"

@@ -16,8 +16,8 @@
 #include <functional>
 #include <vector>
 
-#include "app/canvas.h"
-#include "app/raster.h"
+#include "base/canvas.h"
+#include "base/raster.h"
 
 namespace waterway::ui {
 

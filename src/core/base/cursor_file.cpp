@@ -1,4 +1,4 @@
-#include "app/cursor_file.h"
+#include "base/cursor_file.h"
 
 #include <algorithm>
 #include <cstdint>
