@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/numeric.h"
+#include "base/numeric.h"
 #include "channel/channel_design.h"
 
 namespace {

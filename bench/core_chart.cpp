@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "app/recording_canvas.h"
+#include "base/recording_canvas.h"
 #include "charts/vr_chart.h"
 
 // The whole VR chart as drawn at start-up, on the 400 x 210 picture: the grid,

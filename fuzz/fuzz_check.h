@@ -18,31 +18,6 @@
 
 namespace waterway::fuzz {
 
-// Whether the bytes are well-formed UTF-8: no overlong forms, no surrogates,
-// nothing above U+10FFFF.
-inline bool IsValidUtf8(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    std::size_t n = 0;
-    unsigned lowest = 0, cp = 0;
-    if (c < 0x80) { ++i; continue; }
-    if ((c & 0xE0) == 0xC0) { n = 1; cp = c & 0x1F; lowest = 0x80; }
-    else if ((c & 0xF0) == 0xE0) { n = 2; cp = c & 0x0F; lowest = 0x800; }
-    else if ((c & 0xF8) == 0xF0) { n = 3; cp = c & 0x07; lowest = 0x10000; }
-    else return false;
-    if (s.size() - i <= n) return false;  // cut short
-    for (std::size_t k = 1; k <= n; ++k) {
-      const auto b = static_cast<unsigned char>(s[i + k]);
-      if ((b & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (b & 0x3F);
-    }
-    if (cp < lowest || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    i += n + 1;
-  }
-  return true;
-}
-
 // A fixed-pattern text: optional minus, the integer part without leading
 // zeros, exactly `decimals` decimals, never a minus before a zero.
 inline bool FixedShape(std::string_view t, int decimals) {

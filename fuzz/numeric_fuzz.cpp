@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/numeric.h"
+#include "base/numeric.h"
 #include "fuzz_check.h"
 
 namespace waterway::fuzz {

@@ -8,7 +8,8 @@
 #include <string_view>
 
 #include "design/design_record.h"
-#include "app/json_reader.h"
+#include "base/json_reader.h"
+#include "base/utf8.h"
 #include "fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -19,17 +20,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const JsonReading json = ReadJson(text);
   FUZZ_CHECK(json.Value.has_value() == json.Error.empty(), "JSON: a value and an error");
-  FUZZ_CHECK(fuzz::IsValidUtf8(json.Error), "JSON error text");
-  if (json.Value) FUZZ_CHECK(fuzz::IsValidUtf8(text), "invalid UTF-8 read as JSON");
+  FUZZ_CHECK(IsValidUtf8(json.Error), "JSON error text");
+  if (json.Value) FUZZ_CHECK(IsValidUtf8(text), "invalid UTF-8 read as JSON");
 
   const DesignReading design = ReadDesignJson(text, requireFormat);
   FUZZ_CHECK(design.Record.has_value() == design.Error.empty(), "design: a record and an error");
-  FUZZ_CHECK(fuzz::IsValidUtf8(design.Error), "design error text");
+  FUZZ_CHECK(IsValidUtf8(design.Error), "design error text");
   if (!design.Record) return 0;
   FUZZ_CHECK(json.Value.has_value(), "a design from text that is no JSON");
 
   const std::string written = WriteDesignJson(*design.Record);
-  FUZZ_CHECK(fuzz::IsValidUtf8(written), "written design");
+  FUZZ_CHECK(IsValidUtf8(written), "written design");
   const DesignReading again = ReadDesignJson(written, true);
   FUZZ_CHECK(again.Record.has_value(), "the written design does not read: %s", again.Error.c_str());
   FUZZ_CHECK(WriteDesignJson(*again.Record) == written, "writing is not stable:\n%s",

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "base/utf8.h"
 #include "fuzz_check.h"
 #include "soils/characters.h"
 #include "soils/soil_file.h"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The floors of the core and the faces above them include only downwards:
-# the ground floor (app/) nothing of the domain or the design layer, the
+# the ground floor (base/) nothing of the domain or the design layer, the
 # domain folders nothing of the design layer, the report nothing of the tool.
 set -u
 src="$1/src"
@@ -14,7 +14,7 @@ forbid() {  # forbid DIR PATTERN WHY
     status=1
   fi
 }
-forbid "$src/core/app" "soils/|hydrology/|channel/|charts/|design/" "the ground floor includes the domain or the design layer"
+forbid "$src/core/base" "soils/|hydrology/|channel/|charts/|design/" "the ground floor includes the domain or the design layer"
 for domain in soils hydrology channel charts; do
   forbid "$src/core/$domain" "design/" "a computation includes the design layer"
 done

@@ -1,6 +1,6 @@
 #include "cli.h"
 #include "help.h"
-#include "app/utf8.h"
+#include "base/utf8.h"
 
 #include <algorithm>
 #include <memory>

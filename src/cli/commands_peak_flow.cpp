@@ -1,4 +1,4 @@
-#include "app/numeric.h"
+#include "base/numeric.h"
 #include "cli.h"
 #include "hydrology/peak_flow.h"
 #include "hydrology/tr55.h"

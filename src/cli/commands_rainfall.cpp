@@ -1,7 +1,7 @@
 #include <charconv>
 #include <cstdint>
 
-#include "app/numeric.h"
+#include "base/numeric.h"
 #include "cli.h"
 #include "design/page_rules.h"
 #include "hydrology/county_map.h"

@@ -4,8 +4,8 @@
 #include <ostream>
 #include <string_view>
 
-#include "app/json_reader.h"
-#include "app/numeric.h"
+#include "base/json_reader.h"
+#include "base/numeric.h"
 
 namespace waterway::cli {
 

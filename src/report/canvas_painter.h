@@ -9,7 +9,7 @@
 #include <QString>
 #include <vector>
 
-#include "app/canvas.h"
+#include "base/canvas.h"
 
 class QPainter;
 

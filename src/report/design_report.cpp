@@ -10,8 +10,8 @@
 #include <functional>
 #include <vector>
 
-#include "app/numeric.h"
-#include "app/safe_file.h"
+#include "base/numeric.h"
+#include "base/safe_file.h"
 #include "canvas_painter.h"
 #include "channel/permissible_velocity.h"
 #include "charts/chart_labels.h"

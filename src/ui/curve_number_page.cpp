@@ -21,7 +21,7 @@
 #include "soil_tree_model.h"
 #include "widgets.h"
 #include "wizard_layout.h"
-#include "app/numeric.h"
+#include "base/numeric.h"
 #include "soils/curve_number.h"
 #include "soils/database_path.h"
 #include "soils/soil_file.h"

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "base/regular_file.h"
 #include "design/design_run.h"
 #include "design_session.h"
 #include "curve_number_page.h"
@@ -21,23 +22,24 @@ namespace waterway::ui {
 DesignRecord CaptureFields(const frmWizardGW& wizard) { return ToRecord(wizard.session().state()); }
 
 DesignReading ReadDesignFile(const QString& path) {
+  const RegularFileBytes file = ReadRegularFile(QFile::encodeName(path).toStdString(), kMaxDesignFileBytes);
+  if (!file.Problem) return ReadDesignJson(file.Bytes);
   DesignReading r;
-  const QFileInfo info(path);
-  QFile file(path);
-  if (!info.isFile()) {
-    r.Error = "The saved design \"" + path.toStdString() + "\" is not a file that can be read.";
-    return r;
+  const std::string name = path.toStdString();
+  switch (*file.Problem) {
+    case RegularFileProblem::NotRegular:
+      r.Error = "The saved design \"" + name + "\" is not a file that can be read.";
+      break;
+    case RegularFileProblem::TooLarge:
+      r.Error = "The file \"" + name + "\" is too large to be a saved design.";
+      break;
+    case RegularFileProblem::CannotOpen:
+      // A missing name is no file; a file there could not be opened.
+      r.Error = QFileInfo(path).isFile() ? "The saved design \"" + name + "\" cannot be read."
+                                         : "The saved design \"" + name + "\" is not a file that can be read.";
+      break;
   }
-  if (info.size() > static_cast<qint64>(kMaxDesignFileBytes)) {
-    r.Error = "The file \"" + path.toStdString() + "\" is too large to be a saved design.";
-    return r;
-  }
-  if (!file.open(QIODevice::ReadOnly)) {
-    r.Error = "The saved design \"" + path.toStdString() + "\" cannot be read.";
-    return r;
-  }
-  const QByteArray bytes = file.read(kMaxDesignFileBytes + 1);
-  return ReadDesignJson(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  return r;
 }
 
 }  // namespace waterway::ui

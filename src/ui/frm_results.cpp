@@ -16,11 +16,11 @@
 #include "help_window.h"
 #include "pictures.h"
 #include "widgets.h"
-#include "app/numeric.h"
+#include "base/numeric.h"
 #include "design/design_figures.h"
 #include "design/controls.h"
 #include "design/standard_design.h"
-#include "app/safe_file.h"
+#include "base/safe_file.h"
 
 namespace waterway::ui {
 

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QFile>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,9 +9,9 @@
 #include <QToolTip>
 #include <QUrl>
 
-#include "app/cursor_file.h"
-#include "app/numeric.h"
-#include "app/settings.h"
+#include "base/cursor_file.h"
+#include "base/numeric.h"
+#include "base/settings.h"
 #include "design_session.h"
 #include "dialogs.h"
 #include "hydrology/peak_flow.h"
@@ -29,19 +28,14 @@ constexpr std::string_view kMapKeys =
 
 // The cursor shown over a county; none when the file is missing or not a cursor.
 std::optional<QCursor> ReadCountyCursor(const QString& path) {
-  QFile file(path);
-  const QFileInfo info(file);
-  if (!info.isFile() || info.size() > static_cast<qint64>(kMaxCursorFileBytes) ||
-      !file.open(QIODevice::ReadOnly))
-    return std::nullopt;
-  const QByteArray bytes = file.read(kMaxCursorFileBytes);
-  // Checked before it is decoded: a picture too large for a cursor is none.
-  const auto hotspot = ReadCursorHotspot(
-      {reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<std::size_t>(bytes.size())});
-  if (!hotspot) return std::nullopt;
-  const QImage image = QImage::fromData(bytes, "CUR");
+  // The hot spot is checked before the picture is decoded: a picture too
+  // large for a cursor is none.
+  const std::optional<CursorFile> file = ReadCursorFile(QFile::encodeName(path).toStdString());
+  if (!file) return std::nullopt;
+  const QImage image = QImage::fromData(
+      reinterpret_cast<const uchar*>(file->Bytes.data()), static_cast<int>(file->Bytes.size()), "CUR");
   if (image.isNull() || image.width() > kMaxCursorSide || image.height() > kMaxCursorSide) return std::nullopt;
-  return QCursor(QPixmap::fromImage(image), hotspot->X, hotspot->Y);
+  return QCursor(QPixmap::fromImage(image), file->Hotspot.X, file->Hotspot.Y);
 }
 
 }  // namespace

@@ -16,9 +16,9 @@
 #include <functional>
 #include <vector>
 
-#include "app/canvas.h"
+#include "base/canvas.h"
+#include "base/raster.h"
 #include "canvas_painter.h"
-#include "app/raster.h"
 
 namespace waterway::ui {
 

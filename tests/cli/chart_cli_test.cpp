@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/numeric.h"
+#include "base/numeric.h"
 #include "charts/vr_chart.h"
 #include "cli.h"
 #include "cli_test_support.h"

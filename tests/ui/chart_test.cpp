@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-#include "app/numeric.h"
+#include "base/numeric.h"
 #include "charts/vr_chart.h"
 #include "picture_box.h"
 #include "test_support.h"

@@ -17,7 +17,7 @@
 #include <functional>
 #include <map>
 
-#include "app/numeric.h"
+#include "base/numeric.h"
 #include "frm_results.h"
 #include "test_support.h"
 

@@ -1,6 +1,6 @@
 #include "channel/channel_design.h"
 
-#include "app/numeric.h"
+#include "base/numeric.h"
 
 namespace waterway {
 

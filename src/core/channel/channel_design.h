@@ -11,7 +11,7 @@
 
 #include "channel/channel_sizing.h"
 #include "channel/hydraulic_solver.h"
-#include "app/user_message.h"
+#include "base/user_message.h"
 
 namespace waterway {
 

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "app/user_message.h"
+#include "base/user_message.h"
 
 namespace waterway {
 

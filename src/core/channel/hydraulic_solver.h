@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/user_message.h"
+#include "base/user_message.h"
 
 namespace waterway {
 

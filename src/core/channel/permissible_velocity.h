@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/user_message.h"
+#include "base/user_message.h"
 #include "soils/soil_erodibility.h"
 
 namespace waterway {

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "app/user_message.h"
+#include "base/user_message.h"
 
 namespace waterway {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "app/numeric.h"
+#include "base/numeric.h"
 #include "channel/first_where.h"
 #include "channel/retardance_classes.h"
 

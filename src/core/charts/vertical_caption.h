@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "app/canvas.h"
+#include "base/canvas.h"
 
 namespace waterway {
 

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/canvas.h"
+#include "base/canvas.h"
 #include "channel/retardance_classes.h"
 
 namespace waterway {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/numeric.h"
+#include "base/numeric.h"
 #include "channel/retardance_classes.h"
 
 namespace waterway {

@@ -5,8 +5,8 @@
 #include <type_traits>
 #include <unordered_map>
 
-#include "app/json_reader.h"
-#include "app/numeric.h"
+#include "base/json_reader.h"
+#include "base/numeric.h"
 
 namespace waterway {
 

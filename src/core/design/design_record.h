@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/map_pixel.h"
+#include "base/map_pixel.h"
 
 namespace waterway {
 

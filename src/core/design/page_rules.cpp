@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/numeric.h"
-#include "app/utf8.h"
+#include "base/numeric.h"
+#include "base/utf8.h"
 #include "channel/channel_design.h"
 #include "channel/permissible_velocity.h"
 #include "channel/retardance.h"

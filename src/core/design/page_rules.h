@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/user_message.h"
+#include "base/user_message.h"
 #include "channel/channel_design.h"
 #include "channel/hydraulic_solver.h"
 #include "design/design_state.h"

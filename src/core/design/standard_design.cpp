@@ -1,6 +1,6 @@
 #include "design/standard_design.h"
 
-#include "app/numeric.h"
+#include "base/numeric.h"
 #include "channel/channel_design.h"
 #include "channel/retardance.h"
 #include "hydrology/peak_flow.h"

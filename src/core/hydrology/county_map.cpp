@@ -1,6 +1,6 @@
 #include "hydrology/county_map.h"
 
-#include "app/numeric.h"
+#include "base/numeric.h"
 
 namespace waterway {
 namespace resources {

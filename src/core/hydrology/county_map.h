@@ -11,10 +11,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/canvas.h"
-#include "app/map_pixel.h"
-#include "app/raster.h"
-#include "app/user_message.h"
+#include "base/canvas.h"
+#include "base/map_pixel.h"
+#include "base/raster.h"
+#include "base/user_message.h"
 
 namespace waterway {
 

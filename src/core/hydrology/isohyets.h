@@ -17,7 +17,7 @@
 #include <string_view>
 #include <utility>
 
-#include "app/canvas.h"
+#include "base/canvas.h"
 
 namespace waterway {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "app/numeric.h"
+#include "base/numeric.h"
 
 namespace waterway {
 namespace {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/utf8.h"
 
 namespace waterway {
 namespace {
@@ -15,24 +16,10 @@ constexpr char16_t kHighControls[32] = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-// The UTF-8 bytes of each byte 0x80 to 0xFF, and how many there are.
-struct Utf8Bytes {
-  char Bytes[3];
-  unsigned char Length;
-};
+// The UTF-8 bytes of each byte 0x80 to 0xFF.
 constexpr auto kHighBytes = [] {
   std::array<Utf8Bytes, 128> table{};
-  for (unsigned b = 0x80; b <= 0xFF; ++b) {
-    const char32_t c = b < 0xA0 ? kHighControls[b - 0x80] : b;
-    Utf8Bytes& u = table[b - 0x80];
-    if (c < 0x800) {
-      u = {{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)), 0}, 2};
-    } else {
-      u = {{static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-            static_cast<char>(0x80 | (c & 0x3F))},
-           3};
-    }
-  }
+  for (unsigned b = 0x80; b <= 0xFF; ++b) table[b - 0x80] = EncodeUtf8(b < 0xA0 ? kHighControls[b - 0x80] : b);
   return table;
 }();
 
@@ -42,21 +29,6 @@ std::uint64_t Word(const char* at) {
   std::uint64_t word;
   std::memcpy(&word, at, sizeof word);
   return word;
-}
-
-bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
-
-std::size_t CharacterLength(std::string_view text, std::size_t at) {
-  auto lead = static_cast<unsigned char>(text[at]);
-  std::size_t length = 1;
-  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-  else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
-  else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
-  std::size_t n = 1;
-  while (n < length && at + n < text.size() &&
-         IsContinuation(static_cast<unsigned char>(text[at + n])))
-    ++n;
-  return n;
 }
 
 }  // namespace
@@ -92,7 +64,7 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
         const Utf8Bytes& u = kHighBytes[b - 0x80];
         w[0] = u.Bytes[0];
         w[1] = u.Bytes[1];
-        if (u.Length == 3) w[2] = u.Bytes[2];
+        if (u.Length == 3) w[2] = u.Bytes[2];  // never 4: all lie below U+10000
         w += u.Length;
       }
     }
@@ -102,9 +74,9 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
 
 std::string_view CharacterAt(std::string_view text, std::size_t index) {
   std::size_t at = 0;
-  for (; index > 0 && at < text.size(); --index) at += CharacterLength(text, at);
+  for (; index > 0 && at < text.size(); --index) at += DecodeUtf8(text, at).Length;
   if (at >= text.size()) return {};
-  return text.substr(at, CharacterLength(text, at));
+  return text.substr(at, DecodeUtf8(text, at).Length);
 }
 
 }  // namespace waterway

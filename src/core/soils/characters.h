@@ -15,8 +15,8 @@ std::string Windows1252ToUtf8(std::string_view bytes);
 
 // The character at `index` (counted in characters, from 0) of a UTF-8 text, as
 // its bytes; the empty text when the text is shorter. Never reads past the end,
-// whatever the bytes are: a byte that does not start a well-formed sequence
-// counts as one character.
+// whatever the bytes are: a broken sequence counts as one character, the one
+// U+FFFD it is shown as.
 std::string_view CharacterAt(std::string_view text, std::size_t index);
 
 }  // namespace waterway

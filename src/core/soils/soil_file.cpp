@@ -6,8 +6,8 @@
 #include <iterator>
 #include <utility>
 
-#include "app/numeric.h"
-#include "app/regular_file.h"
+#include "base/numeric.h"
+#include "base/regular_file.h"
 #include "soils/characters.h"
 
 namespace waterway {

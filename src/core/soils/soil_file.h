@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/regular_file.h"  // PreferHugePages, for the trees built from a file
-#include "app/user_message.h"
+#include "base/regular_file.h"  // PreferHugePages, for the trees built from a file
+#include "base/user_message.h"
 
 namespace waterway {
 

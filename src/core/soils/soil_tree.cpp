@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "app/numeric.h"
+#include "base/numeric.h"
 #include "soils/characters.h"
 #include "soils/database_path.h"
 

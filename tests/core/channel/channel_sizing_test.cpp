@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "app/numeric.h"
+#include "base/numeric.h"
 
 namespace waterway {
 namespace {

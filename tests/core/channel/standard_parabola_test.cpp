@@ -10,7 +10,7 @@
 #include <tuple>
 #include <utility>
 
-#include "app/numeric.h"
+#include "base/numeric.h"
 #include "channel/channel_design.h"
 #include "channel/permissible_velocity.h"
 #include "channel/retardance.h"

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "app/recording_canvas.h"
+#include "base/recording_canvas.h"
 #include "charts/vr_chart.h"
 
 namespace waterway {

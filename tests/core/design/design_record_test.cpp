@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "design/design_run.h"
-#include "app/json_reader.h"
+#include "base/json_reader.h"
 #include "design/method_range.h"
 #include "soils/soil_tree.h"
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/numeric.h"
-#include "app/recording_canvas.h"
+#include "base/numeric.h"
+#include "base/recording_canvas.h"
 
 namespace waterway {
 namespace {

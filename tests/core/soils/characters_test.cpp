@@ -60,5 +60,15 @@ TEST(Windows1252ToUtf8, TheTextIsMadeAtItsExactSize) {
   EXPECT_EQ(text.capacity(), text.size());
 }
 
+// Counted as the text is shown: a broken sequence is one U+FFFD, so one character.
+TEST(CharacterAt, CountsCharactersAsShown) {
+  EXPECT_EQ(CharacterAt("B/D", 2), "D");
+  EXPECT_EQ(CharacterAt("\xC3\xA9/D", 1), "/");
+  EXPECT_EQ(CharacterAt("\xC3\xA9/D", 0), "\xC3\xA9");
+  EXPECT_EQ(CharacterAt("\xE2\x82/D", 1), "/");      // cut short
+  EXPECT_EQ(CharacterAt("\xE0\x80\xAF", 2), "\xAF");  // overlong: three broken bytes
+  EXPECT_EQ(CharacterAt("AB", 2), "");
+}
+
 }  // namespace
 }  // namespace waterway

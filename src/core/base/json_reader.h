@@ -49,9 +49,6 @@ inline constexpr int kMaxJsonDepth = 32;
 
 JsonReading ReadJson(std::string_view text);
 
-// Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates).
-bool IsValidUtf8(std::string_view text);
-
 // Appends the text as a JSON string: quoted, control characters escaped, and
 // bytes that are not UTF-8 (an argument or a file can hold any bytes) written
 // as one U+FFFD a broken sequence, as Unicode recommends and Qt's decoder

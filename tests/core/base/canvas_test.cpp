@@ -1,4 +1,4 @@
-#include "app/recording_canvas.h"
+#include "base/recording_canvas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,9 @@
-#include "app/json_reader.h"
+#include "base/json_reader.h"
 
 #include <charconv>
 #include <cmath>
+
+#include "base/utf8.h"
 
 namespace waterway {
 
@@ -12,62 +14,16 @@ const JsonValue* JsonValue::Member(std::string_view name) const {
   return nullptr;
 }
 
-namespace {
-
-// The length of the well-formed UTF-8 sequence at the start of `s`, or 0 when
-// none starts there; `valid` is then how many bytes make up the maximal
-// prefix of a sequence (at least 1), each such run replaced by one U+FFFD as
-// Unicode recommends and Qt's decoder does.
-std::size_t Utf8Sequence(std::string_view s, std::size_t& valid) {
-  const auto lead = static_cast<unsigned char>(s[0]);
-  valid = 1;
-  if (lead < 0x80) return 1;
-  std::size_t length = 0;
-  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-  else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;   // no overlong forms
-    if (lead == 0xED) high = 0x9F;  // no surrogates
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
-  } else {
-    return 0;
-  }
-  for (std::size_t i = 1; i < length; ++i) {
-    if (i >= s.size()) return 0;
-    const auto c = static_cast<unsigned char>(s[i]);
-    if (c < (i == 1 ? low : 0x80) || c > (i == 1 ? high : 0xBF)) return 0;
-    valid = i + 1;
-  }
-  return length;
-}
-
-// Length of the UTF-8 sequence starting at s[i], or 0 when it is malformed.
-std::size_t Utf8Length(std::string_view s, std::size_t i) {
-  std::size_t valid = 0;
-  return Utf8Sequence(s.substr(i), valid);
-}
-
-}  // namespace
-
 void AppendJsonString(std::string_view s, std::string& out) {
   out.push_back('"');
   std::size_t i = 0;
   while (i < s.size()) {
     const auto c = static_cast<unsigned char>(s[i]);
     if (c >= 0x80) {
-      std::size_t valid = 0;
-      const std::size_t length = Utf8Sequence(s.substr(i), valid);
-      if (length > 0) {
-        out.append(s.substr(i, length));
-        i += length;
-      } else {
-        out += "\xEF\xBF\xBD";
-        i += valid;
-      }
+      const Utf8Character ch = DecodeUtf8(s, i);
+      if (ch.Valid) out.append(s.substr(i, ch.Length));
+      else AppendUtf8(ch.Code, out);  // one U+FFFD for the broken run
+      i += ch.Length;
       continue;
     }
     switch (c) {
@@ -91,26 +47,7 @@ void AppendJsonString(std::string_view s, std::string& out) {
   out.push_back('"');
 }
 
-
 namespace {
-
-void AppendUtf8(std::string& out, unsigned code) {
-  if (code < 0x80) {
-    out.push_back(static_cast<char>(code));
-  } else if (code < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-  } else if (code < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-  }
-}
 
 class Parser {
  public:
@@ -241,10 +178,10 @@ class Parser {
       if (c == '"') { ++pos_; return true; }
       if (static_cast<unsigned char>(c) < 0x20) return Fail("control character in a string");
       if (c != '\\') {
-        const std::size_t n = Utf8Length(s_, pos_);
-        if (n == 0) return Fail("invalid UTF-8");
-        out.append(s_.substr(pos_, n));
-        pos_ += n;
+        const Utf8Character ch = DecodeUtf8(s_, pos_);
+        if (!ch.Valid) return Fail("invalid UTF-8");
+        out.append(s_.substr(pos_, ch.Length));
+        pos_ += ch.Length;
         continue;
       }
       if (++pos_ >= s_.size()) break;
@@ -270,7 +207,7 @@ class Parser {
             if (low < 0xDC00 || low > 0xDFFF) return Fail("unpaired surrogate");
             code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
           }
-          AppendUtf8(out, code);
+          AppendUtf8(code, out);
           break;
         }
         default: return Fail("bad escape");
@@ -315,14 +252,5 @@ class Parser {
 }  // namespace
 
 JsonReading ReadJson(std::string_view text) { return Parser(text).Run(); }
-
-bool IsValidUtf8(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
-    const std::size_t n = Utf8Length(text, i);
-    if (n == 0) return false;
-    i += n;
-  }
-  return true;
-}
 
 }  // namespace waterway

@@ -1,11 +1,15 @@
-#include "app/cursor_file.h"
+#include "base/cursor_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "../../cli/cli_test_support.h"
 
 namespace waterway {
 namespace {
@@ -83,6 +87,23 @@ TEST(CursorFile, TheSampleCursorIsTaken) {
   const std::vector<unsigned char> bytes(std::istreambuf_iterator<char>(in), {});
   ASSERT_FALSE(bytes.empty());
   EXPECT_TRUE(ReadCursorHotspot(bytes));
+}
+
+// The cursor is read as every input file: a FIFO is not opened (opening it
+// would wait for a writer), a device or a file above the limit is not read.
+TEST(CursorFile, IsReadOnlyFromARegularFileOfACursorsSize) {
+  cli::TempDir dir;
+  const std::string sample = std::string(WATERWAY_SAMPLE_DATABASE) + "/HARROW.CUR";
+  const auto read = ReadCursorFile(sample);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->Bytes.size(), std::filesystem::file_size(sample));
+  ASSERT_EQ(mkfifo(dir.file("fifo.cur").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", dir.file("zero.cur"));
+  std::filesystem::copy_file(sample, dir.file("large.cur"));
+  std::filesystem::resize_file(dir.file("large.cur"), kMaxCursorFileBytes + 1);
+  for (const char* name : {"missing.cur", "fifo.cur", "zero.cur", "large.cur"})
+    EXPECT_FALSE(ReadCursorFile(dir.file(name))) << name;
+  EXPECT_FALSE(ReadCursorFile(dir.write("text.cur", "not a cursor")));
 }
 
 }  // namespace

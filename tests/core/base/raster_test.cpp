@@ -1,4 +1,4 @@
-#include "app/raster.h"
+#include "base/raster.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,10 @@
-#include "app/cursor_file.h"
+#include "base/cursor_file.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
+
+#include "base/regular_file.h"
 
 namespace waterway {
 
@@ -43,6 +46,15 @@ std::optional<CursorHotspot> ReadCursorHotspot(std::span<const unsigned char> by
   }
   if (width == 0 || height == 0 || width > kMaxCursorSide || height > kMaxCursorSide) return std::nullopt;
   return CursorHotspot{word(10), word(12)};
+}
+
+std::optional<CursorFile> ReadCursorFile(const std::string& path) {
+  RegularFileBytes file = ReadRegularFile(path, kMaxCursorFileBytes);
+  if (file.Problem) return std::nullopt;
+  const auto hotspot = ReadCursorHotspot(
+      {reinterpret_cast<const unsigned char*>(file.Bytes.data()), file.Bytes.size()});
+  if (!hotspot) return std::nullopt;
+  return CursorFile{std::move(file.Bytes), *hotspot};
 }
 
 }  // namespace waterway

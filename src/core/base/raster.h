@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/canvas.h"
+#include "base/canvas.h"
 
 namespace waterway {
 

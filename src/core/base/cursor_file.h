@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
 
 namespace waterway {
 
@@ -23,5 +24,14 @@ std::optional<CursorHotspot> ReadCursorHotspot(std::span<const unsigned char> by
 
 // Cursor files are small: a larger file is not read as one.
 inline constexpr std::size_t kMaxCursorFileBytes = 1 << 20;
+
+struct CursorFile {
+  std::string Bytes;  // the whole file, for the window system to decode
+  CursorHotspot Hotspot;
+};
+
+// The cursor file at `path`, read as every input file is (a regular file of at
+// most kMaxCursorFileBytes); no value when it cannot be read or is no cursor.
+std::optional<CursorFile> ReadCursorFile(const std::string& path);
 
 }  // namespace waterway
