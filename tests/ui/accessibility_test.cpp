@@ -45,6 +45,7 @@ class AccessibilityTest : public QObject {
   }
 
  private slots:
+  void cleanup() { ExpectNoWindowsLeft(); }
   void everyControlHasAName() {
     Wizard w(WATERWAY_SAMPLE_DATABASE);
     int controls = 0;
@@ -149,7 +150,7 @@ class AccessibilityTest : public QObject {
     Wizard w(WATERWAY_SAMPLE_DATABASE);
     w.sizeChannel();
     w.click("cmdButton(3)");
-    QWidget* summary = w.window->resultsWindow();
+    const Owned summary(w.window->resultsWindow());
     QVERIFY(summary);
     QStringList names;
     for (QWidget* f : fields(summary)) {

@@ -30,6 +30,7 @@ class ChannelPageTest : public QObject {
   }
 
  private slots:
+  void cleanup() { ExpectNoWindowsLeft(); }
   void okSizesTheChannelAndEnablesFinish() {
     auto w = OnPageTwo();
     QVERIFY(!enabled(*w, "cmdButton(3)"));

@@ -33,6 +33,7 @@ class ChartTest : public QObject {
   }
 
  private slots:
+  void cleanup() { ExpectNoWindowsLeft(); }
   void theChartIsDrawnBeforeThePageIsShownAndSurvivesRepaints() {
     Wizard w(WATERWAY_SAMPLE_DATABASE);
     auto* chart = w.find<PictureBox>("picVR");

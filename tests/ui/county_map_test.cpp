@@ -23,6 +23,7 @@ class CountyMapTest : public QObject {
   }
 
  private slots:
+  void cleanup() { ExpectNoWindowsLeft(); }
   void pickingACountyFillsItsNameAndTheRainfallAtThePixel_data() {
     QTest::addColumn<QPointF>("at");
     QTest::addColumn<Qt::MouseButton>("button");

@@ -23,6 +23,7 @@ class CurveNumberPageTest : public QObject {
   }
 
  private slots:
+  void cleanup() { ExpectNoWindowsLeft(); }
   void chooserShowsItsTextsAndOpensInTheSampleDatabase() {
     Wizard w(WATERWAY_SAMPLE_DATABASE);
     QCOMPARE(w.dialogs.fileDialogs.size(), size_t(1));

@@ -23,6 +23,7 @@ class DesignFileMessagesTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void cleanup() { ExpectNoWindowsLeft(); }
   void namesThatAreNoDesignFileAreTold_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");

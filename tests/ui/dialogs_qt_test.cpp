@@ -10,8 +10,10 @@
 #include <QTimer>
 
 #include "dialogs.h"
+#include "test_support.h"
 
 using namespace waterway::ui;
+using namespace waterway::ui::test;
 
 class DialogsQtTest : public QObject {
   Q_OBJECT
@@ -42,6 +44,7 @@ class DialogsQtTest : public QObject {
   }
 
  private slots:
+  void cleanup() { ExpectNoWindowsLeft(); }
   void initTestCase() {
     QVERIFY(home_.isValid());
     // Before the first use of Qt's settings, which fixes their place.

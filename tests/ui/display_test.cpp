@@ -109,6 +109,7 @@ class DisplayTest : public QObject {
   static void initMain() { qputenv("QT_SCALE_FACTOR", "2"); }
 
  private slots:
+  void cleanup() { ExpectNoWindowsLeft(); }
   void theScreenHasTwoDevicePixelsToOne() {
     Wizard w;
     QCOMPARE(w.window->devicePixelRatioF(), 2.0);

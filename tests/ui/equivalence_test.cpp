@@ -219,6 +219,7 @@ class EquivalenceTest : public QObject {
   }
 
  private slots:
+  void cleanup() { ExpectNoWindowsLeft({w_->window.get()}); }
   void initTestCase() { w_ = std::make_unique<Wizard>(WATERWAY_SAMPLE_DATABASE); }
   void cleanupTestCase() {
     w_.reset();

@@ -48,6 +48,7 @@ class HelpTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void cleanup() { ExpectNoWindowsLeft(); }
   // Every field, list, option and check box of the pages, and its label,
   // tells what it means; one with a unit names it.
   void everyFieldHasATooltipWithItsUnit() {
@@ -75,10 +76,11 @@ class HelpTest : public QObject {
     Wizard w(WATERWAY_SAMPLE_DATABASE);
     w.sizeChannel();
     w.click("cmdButton(3)");
-    const QList<QLineEdit*> fields = w.window->resultsWindow()->findChildren<QLineEdit*>();
+    const Owned summary(w.window->resultsWindow());
+    const QList<QLineEdit*> fields = summary->findChildren<QLineEdit*>();
     QCOMPARE(fields.size(), qsizetype(18));  // the wizard's nine, the standard design's three, the project's six
     for (const QLineEdit* field : fields) QVERIFY2(field->toolTip().size() > 8, qPrintable(field->objectName()));
-    QCOMPARE(w.window->resultsWindow()->findChild<QLineEdit*>("txtResults(3)")->toolTip(),
+    QCOMPARE(summary->findChild<QLineEdit*>("txtResults(3)")->toolTip(),
              QString("Center depth D of the channel, with 0.3 ft of freeboard (feet)"));
   }
 
@@ -137,7 +139,7 @@ class HelpTest : public QObject {
     Wizard w(WATERWAY_SAMPLE_DATABASE);
     w.sizeChannel();
     w.click("cmdButton(3)");
-    frmResults* summary = w.window->resultsWindow();
+    const Owned summary(w.window->resultsWindow());
     QVERIFY(summary);
     HelpWindow* help = PressF1(summary);
     QVERIFY(help);

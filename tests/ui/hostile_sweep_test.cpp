@@ -333,6 +333,7 @@ class HostileSweepTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void cleanup() { ExpectNoWindowsLeft(); }
   void initTestCase() { QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false); }
 
   void curveNumberPage() { SweepPage(0, {{}}, {{}}); }

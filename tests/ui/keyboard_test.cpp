@@ -62,6 +62,7 @@ class KeyboardTest : public QObject {
   }
 
  private slots:
+  void cleanup() { ExpectNoWindowsLeft(); }
   // Start-up to summary with keys only, the map click at (200, 182) included.
   void theTypicalRunWithKeysOnly() {
     auto w = Active();
@@ -99,7 +100,7 @@ class KeyboardTest : public QObject {
 
     key(Qt::Key_F, Qt::AltModifier);
     QTRY_VERIFY(w->window->resultsWindow());
-    frmResults* summary = w->window->resultsWindow();
+    const Owned summary(w->window->resultsWindow());
     QVERIFY(summary->isVisible());
     QStringList shown;
     for (const char* name : {"txtPFP(2)", "txtPeakFlow", "txtResults(0)", "txtResults(1)",

@@ -41,6 +41,7 @@ class LookTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void cleanup() { ExpectNoWindowsLeft(); }
   // Every control of the three pages and the navigation buttons, disabled one
   // at a time (the pages disable most of them at some point): its text is in
   // the disabled colour of its palette, which is the platform's.

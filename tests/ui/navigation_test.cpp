@@ -21,6 +21,7 @@ class NavigationTest : public QObject {
   }
 
  private slots:
+  void cleanup() { ExpectNoWindowsLeft(); }
   void startsOnPageZero() {
     Wizard w;
     QCOMPARE(w.window->windowTitle(), QString("Runoff Curve Number"));

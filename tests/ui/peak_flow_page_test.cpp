@@ -17,6 +17,7 @@ class PeakFlowPageTest : public QObject {
   }
 
  private slots:
+  void cleanup() { ExpectNoWindowsLeft(); }
   void okWithInitialTexts() {
     auto w = OnPageOne();
     QVERIFY(enabled(*w, "cmdCalculate"));

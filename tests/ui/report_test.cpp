@@ -25,9 +25,10 @@ using namespace waterway::ui::test;
 class ReportTest : public QObject {
   Q_OBJECT
 
-  static void Finish(Wizard& w) {
+  static frmResults* Finish(Wizard& w) {
     w.sizeChannel();
     w.click("cmdButton(3)");
+    return w.window->resultsWindow();
   }
   static void Click(QWidget* window, const char* name) {
     auto* button = window->findChild<QAbstractButton*>(name);
@@ -48,6 +49,7 @@ class ReportTest : public QObject {
   }
 
  private slots:
+  void cleanup() { ExpectNoWindowsLeft(); }
   void initTestCase() {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("poppler-utils are not installed");
   }
@@ -62,8 +64,7 @@ class ReportTest : public QObject {
     QFETCH(bool, print);
     QTemporaryDir dir;
     Wizard w(WATERWAY_SAMPLE_DATABASE);
-    Finish(w);
-    frmResults* summary = w.window->resultsWindow();
+    const Owned summary(Finish(w));
     QVERIFY(summary);
     const QString pdf = dir.path() + "/report.pdf";
     if (print) {
@@ -190,8 +191,8 @@ class ReportTest : public QObject {
   // The summary says in one line whether the sized section carries the peak flow.
   void theSummaryShowsTheSectionCheck() {
     Wizard w(WATERWAY_SAMPLE_DATABASE);
-    Finish(w);
-    auto* line = w.window->resultsWindow()->findChild<QLabel*>("lblSectionCheck");
+    const Owned summary(Finish(w));
+    auto* line = summary->findChild<QLabel*>("lblSectionCheck");
     QVERIFY(line && !line->isHidden());
     QCOMPARE(line->text(), QString("Section check: does not carry the peak flow: 36 % (at most 40 cfs at 8 ft/s)"));
     QCOMPARE(line->palette().color(QPalette::WindowText), QColor(204, 0, 0));
@@ -200,8 +201,8 @@ class ReportTest : public QObject {
   void cancelledDialogsWriteNothing() {
     QTemporaryDir dir;
     Wizard w(WATERWAY_SAMPLE_DATABASE);
-    Finish(w);
-    for (const char* button : {"cmdPrint", "cmdSavePdf", "cmdSaveDesign"}) Click(w.window->resultsWindow(), button);
+    const Owned summary(Finish(w));
+    for (const char* button : {"cmdPrint", "cmdSavePdf", "cmdSaveDesign"}) Click(summary, button);
     QCOMPARE(w.dialogs.saveDialogs.size(), size_t(2));
     QVERIFY(QDir(dir.path()).isEmpty());
     QVERIFY(w.dialogs.messages.empty());
@@ -221,9 +222,10 @@ class ReportTest : public QObject {
       w.pick("cboCover(0)", 3);
       w.click("cmdOK");
       w.click("cmdButton(3)");
-      before = FieldTexts(*w.window->resultsWindow());
+      const Owned summary(w.window->resultsWindow());
+      before = FieldTexts(*summary);
       w.dialogs.savedFile = dir.path() + "/mine";
-      Click(w.window->resultsWindow(), "cmdSaveDesign");
+      Click(summary, "cmdSaveDesign");
     }
     const QString file = dir.path() + "/mine.waterway.json";
     QVERIFY(QFile::exists(file));
@@ -245,7 +247,8 @@ class ReportTest : public QObject {
     QVERIFY(!again.find<QWidget>("cmdButton(3)")->isEnabled());
     again.click("cmdOK");
     again.click("cmdButton(3)");
-    QCOMPARE(FieldTexts(*again.window->resultsWindow()), before);
+    const Owned summary(again.window->resultsWindow());
+    QCOMPARE(FieldTexts(*summary), before);
   }
 
   // A design whose peak flow failed opens on page 1, where it stopped.
@@ -311,10 +314,10 @@ class ReportTest : public QObject {
                          name.toStdString(), old);
     if (!fs.available()) QSKIP(fs.why().c_str());
     Wizard w(WATERWAY_SAMPLE_DATABASE);
-    Finish(w);
+    const Owned summary(Finish(w));
     const QString path = QString::fromStdString(fs.file(name.toStdString()));
     w.dialogs.savedFile = path;
-    Click(w.window->resultsWindow(), button.toLatin1().constData());
+    Click(summary, button.toLatin1().constData());
     QCOMPARE(fs.read(name.toStdString()), old);
     QCOMPARE(fs.names(), std::vector<std::string>{name.toStdString()});
     QCOMPARE(w.dialogs.messages.size(), size_t(1));

@@ -19,6 +19,7 @@ class SoilFileMessagesTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void cleanup() { ExpectNoWindowsLeft(); }
   // A FIFO once blocked start-up for ever and /dev/zero grew until the
   // process died; both are now told and passed over.
   void specialFilesAreToldAndPassedOver() {

@@ -24,6 +24,7 @@ class SummaryTest : public QObject {
   static QString field(frmResults* r, const char* name) { return r->findChild<QLineEdit*>(name)->text(); }
 
  private slots:
+  void cleanup() { ExpectNoWindowsLeft(); }
   // Start-up to summary pressing only Next and OK.
   void aRunWithTheInitialTexts() {
     Wizard w(WATERWAY_SAMPLE_DATABASE);
@@ -58,7 +59,7 @@ class SummaryTest : public QObject {
   void theStandardDesignBesideTheWizards() {
     Wizard w(WATERWAY_SAMPLE_DATABASE);
     w.sizeChannel();
-    frmResults* summary = Finish(w);
+    const Owned summary(Finish(w));
     QCOMPARE(field(summary, "txtStandardPeakFlow"), QString("63"));
     auto classes = [&] {
       return summary->findChild<QComboBox*>("cboStabilityClass")->currentText() +
@@ -82,7 +83,7 @@ class SummaryTest : public QObject {
     w.goToPage(2);
     w.pick("cboTmpRet", 1);  // "Bermuda grass (Good stand, tall)", class B
     w.click("cmdOK");
-    frmResults* summary = Finish(w);
+    const Owned summary(Finish(w));
     QStringList shown;
     for (int i = 0; i < 4; ++i) shown << field(summary, qPrintable(QString("txtResults(%1)").arg(i)));
     QCOMPARE(shown, QStringList({"8", "0.3", "13", "0.6"}));

@@ -1,14 +1,11 @@
 #include "test_support.h"
 
-#include <QPointer>
-
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
 #include <QFrame>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QPrinter>
 #include <QTreeView>
 #include <QStyleFactory>
@@ -31,13 +28,16 @@ Wizard::Wizard(const QString& database) {
   window->show();
 }
 
-Wizard::~Wizard() {
-  window.reset();
-  // A summary left open; a window that belongs to another (a help window) goes with it.
-  QList<QPointer<QWidget>> windows;
-  for (QWidget* w : QApplication::topLevelWidgets()) windows << w;
-  for (const QPointer<QWidget>& w : windows)
-    if (w && !w->parentWidget()) delete w.data();
+void ExpectNoWindowsLeft(const QWidgetList& kept) {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QStringList left;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->parentWidget() || kept.contains(w)) continue;
+    if (w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) continue;
+    left << QString("%1 \"%2\"%3").arg(w->metaObject()->className(), w->objectName(),
+                                        w->isVisible() ? "" : " (hidden)");
+  }
+  QVERIFY2(left.isEmpty(), qPrintable("windows left open: " + left.join(", ")));
 }
 
 void Wizard::click(const QString& name) const {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QModelIndex>
+#include <QPointer>
 #include <QTreeView>
 #include <QString>
 #include <QStringList>
@@ -71,7 +72,6 @@ struct Wizard {
   ScriptedDialogs dialogs;
   std::unique_ptr<frmWizardGW> window;
   explicit Wizard(const QString& database = QString());
-  ~Wizard();
 
   template <typename T>
   T* find(const QString& name) const {
@@ -90,6 +90,29 @@ struct Wizard {
   void doubleClick(const QString& tree, const QString& nodeText) const;
   void pick(const QString& combo, int index) const;  // picks a list entry, as the user would
 };
+
+// A window the test opened (a summary a Finish made), deleted when the test
+// leaves its scope, also when it stops early; nothing when it is already gone.
+template <typename T>
+class Owned {
+ public:
+  explicit Owned(T* window) : window_(window) {}
+  ~Owned() { delete window_.data(); }
+  Owned(const Owned&) = delete;
+  Owned& operator=(const Owned&) = delete;
+  operator T*() const { return window_.data(); }
+  T* operator->() const { return window_.data(); }
+
+ private:
+  QPointer<T> window_;
+};
+
+// Fails the current test when a window of the program is still open or not
+// yet deleted, besides those in `kept`: each test closes what it opened (a
+// summary a Finish made is the test's to close). Qt's own popups and tooltips
+// and the help windows belong to a widget and go with it. Deletions already
+// asked for are done first. Called from each window test's cleanup().
+void ExpectNoWindowsLeft(const QWidgetList& kept = {});
 
 // A wizard on page 1, reached with Next.
 std::unique_ptr<Wizard> OnPageOne(const QString& database = QString());

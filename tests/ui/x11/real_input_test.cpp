@@ -43,6 +43,7 @@ class RealInputTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void cleanup() { ExpectNoWindowsLeft(); }
   void initTestCase() {
     if (QGuiApplication::platformName() != "xcb") QFAIL("this test needs an X display (run_on_xvfb.sh)");
     if (QStandardPaths::findExecutable("xdotool").isEmpty()) QFAIL("xdotool is not installed");
