@@ -69,8 +69,9 @@ const QString kNotComputed = "not computed";
 
 }  // namespace
 
-QList<ReportGroup> ReportGroups(const DesignRecord& r) {
-  const DesignStatus status = AssessDesign(r);
+namespace {
+
+QList<ReportGroup> GroupsOf(const DesignRecord& r, const DesignStatus& status) {
   auto result = [&](std::string_view name, const char* unit) {
     for (const std::string& n : status.NotComputed)
       if (n == name) return kNotComputed;
@@ -180,6 +181,10 @@ QList<ReportGroup> ReportGroups(const DesignRecord& r) {
   return groups;
 }
 
+}  // namespace
+
+QList<ReportGroup> ReportGroups(const DesignRecord& r) { return GroupsOf(r, AssessDesign(r)); }
+
 namespace {
 
 // Fonts and measures of a page; one unit is a point (1/72 inch) of Letter.
@@ -229,7 +234,8 @@ struct Block {
 class Report {
  public:
   Report(const DesignRecord& record, const QImage& crossSection, const QRectF& page, QPaintDevice* device)
-      : r_(record), crossSection_(crossSection), page_(page), device_(device), s_(page.width() / 612.0) {
+      : r_(record), status_(AssessDesign(record)), crossSection_(crossSection), page_(page), device_(device),
+        s_(page.width() / 612.0) {
     Build();
     Paginate();
   }
@@ -261,6 +267,7 @@ class Report {
 
   static constexpr double kMargin = 40, kFooter = 16;
   const DesignRecord& r_;
+  const DesignStatus status_;  // what failed and what is stale, assessed once
   const QImage& crossSection_;
   QRectF page_;
   QPaintDevice* device_;
@@ -330,7 +337,7 @@ void Report::AddProject() {
 
 // What failed, and what no longer follows from the inputs shown, in colour on top.
 void Report::AddStatus() {
-  const DesignStatus status = AssessDesign(r_);
+  const DesignStatus& status = status_;
   QStringList lines;
   std::vector<QColor> colours;
   if (status.Failure) {
@@ -394,14 +401,10 @@ void Report::AddGroup(const ReportGroup& group) {
 // The two designs side by side, why they differ, and the standard method's notes.
 void Report::AddComparison() {
   const StandardDesign sd = StandardDesignOf(r_);
-  const DesignStatus status = AssessDesign(r_);
+  const DesignStatus& status = status_;
   const bool peakDone = !status.Failure || status.Failure->Step == "channel";
   const bool channelDone = !status.Failure;
-  std::optional<std::string_view> given;
-  const std::string tc = r_.Text("txtPFP(4)");
-  if (r_.Flag("chkpfp").value_or(false)) given = tc;
-  const PeakFlowOutcome peak = CalculatePeakFlow(r_.Text("txtPFP(0)"), r_.Text("txtPFP(1)"), r_.Text("txtPFP(2)"),
-                                                 r_.Text("txtPFP(3)"), r_.Text("txtSoil"), given);
+  const PeakFlowOutcome peak = PeakFlowOf(r_);
   const auto check = channelDone ? SectionCheckOf(r_) : std::nullopt;
   const StandardParabola* sp = sd.Parabola && sd.Parabola->Parabola ? &*sd.Parabola->Parabola : nullptr;
   auto own = [&](std::string_view field, bool done, const char* unit) {
@@ -554,7 +557,7 @@ void Report::Build() {
   AddTitle();
   AddProject();
   AddStatus();
-  for (const ReportGroup& g : ReportGroups(r_)) AddGroup(g);
+  for (const ReportGroup& g : GroupsOf(r_, status_)) AddGroup(g);
   AddComparison();
   AddReferences();
   AddFigure();

@@ -28,4 +28,12 @@ std::optional<DesignPoint> DesignPointOf(const DesignRecord& r) {
   return p;
 }
 
+PeakFlowOutcome PeakFlowOf(const DesignRecord& r) {
+  std::optional<std::string_view> given;
+  const std::string tc = r.Text("txtPFP(4)");
+  if (r.Flag("chkpfp").value_or(false)) given = tc;
+  return CalculatePeakFlow(r.Text("txtPFP(0)"), r.Text("txtPFP(1)"), r.Text("txtPFP(2)"), r.Text("txtPFP(3)"),
+                           r.Text("txtSoil"), given);
+}
+
 }  // namespace waterway

@@ -8,12 +8,17 @@
 #include "channel/section_check.h"
 #include "charts/vr_chart.h"
 #include "design/design_record.h"
+#include "hydrology/peak_flow.h"
 
 namespace waterway {
 
 // The section check of the channel the fields show, from the hydraulic radius
 // the last OK solved; none when no channel was sized.
 std::optional<SectionCheck> SectionCheckOf(const DesignRecord& record);
+
+// Page 1's peak flow computed again from the record's fields as they stand,
+// with its given time of concentration when chkpfp is ticked.
+PeakFlowOutcome PeakFlowOf(const DesignRecord& record);
 
 // The design point of the record's class; none when the velocity, the radius
 // or the class is missing.

@@ -2,6 +2,7 @@
 
 #include "channel/channel_design.h"
 #include "design/design_run.h"
+#include "design/design_figures.h"
 #include "hydrology/peak_flow.h"
 
 namespace waterway {
@@ -33,11 +34,7 @@ DesignStatus AssessDesign(const DesignRecord& r) {
     return status;
   }
 
-  std::optional<std::string_view> given;
-  const std::string tc = r.Text("txtPFP(4)");
-  if (r.Flag("chkpfp").value_or(false)) given = tc;
-  const PeakFlowOutcome peak = CalculatePeakFlow(r.Text("txtPFP(0)"), r.Text("txtPFP(1)"), r.Text("txtPFP(2)"),
-                                                 r.Text("txtPFP(3)"), r.Text("txtSoil"), given);
+  const PeakFlowOutcome peak = PeakFlowOf(r);
   const std::string shownPeak = r.Text("txtPeakFlow");
   if (!peak.ok() && shownPeak.empty()) {
     fail("peak flow", "cmdCalculate", std::string(kWatershedDataMessage.Text));

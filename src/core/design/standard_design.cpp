@@ -3,6 +3,7 @@
 #include "base/numeric.h"
 #include "channel/channel_design.h"
 #include "channel/retardance.h"
+#include "design/design_figures.h"
 #include "hydrology/peak_flow.h"
 
 namespace waterway {
@@ -12,11 +13,7 @@ StandardDesign StandardDesignOf(const DesignRecord& r) {
   out.PondPercent = r.PondPercent.value_or(0);
 
   // The same curve number and time of concentration as the wizard's peak.
-  std::optional<std::string_view> given;
-  const std::string tc = r.Text("txtPFP(4)");
-  if (r.Flag("chkpfp").value_or(false)) given = tc;
-  const PeakFlowOutcome peak = CalculatePeakFlow(r.Text("txtPFP(0)"), r.Text("txtPFP(1)"), r.Text("txtPFP(2)"),
-                                                 r.Text("txtPFP(3)"), r.Text("txtSoil"), given);
+  const PeakFlowOutcome peak = PeakFlowOf(r);
   if (!peak.ok()) {
     out.Tr55Missing = "The watershed's data give no peak flow, so TR-55 has none either.";
   } else if (auto tr55 = Tr55PeakBeside(*peak.result, r.Text("txtPFP(1)"), r.Text("txtSoil"), out.PondPercent)) {
