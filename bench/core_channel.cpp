@@ -42,24 +42,33 @@ BENCHMARK(BM_SizeParabolicChannel)->Arg(112)->Arg(1)->Unit(benchmark::kMicroseco
 // The floor under the sizing: as many ratios as it tries, each with only the
 // depth, the top width, the two roundings and the ratio test. Neither flow
 // meets the depth limit, so every ratio is rounded.
+// The sizing's ratios from 21 upward in steps of 0.1, each giving D and T to
+// `f` (return false to stop), with the sizing's arithmetic and nothing else.
+template <class F>
+bool ForEachRatio(double A, double R, long ratios, F f) {
+  float k = 21;
+  for (long i = 0; i < ratios; ++i) {
+    const float d = static_cast<float>(A / ((k + 0.67 / k) * R));
+    const float D = static_cast<float>(d + 0.3);
+    const float t = static_cast<float>(static_cast<double>(k) * d);
+    const float T = static_cast<float>(t * std::sqrt(static_cast<double>(D) / d));
+    if (!f(D, T)) return false;
+    k = static_cast<float>(static_cast<double>(k) + 0.1);
+  }
+  return true;
+}
+
 static void BM_ChannelSizingFloor(benchmark::State& state) {
   const auto design = PressOk(state.range(0));
   const long ratios = design.Channel->RatiosTried;
   const double A = static_cast<float>(static_cast<double>(state.range(0)) / 8);
   const double R = *design.HydraulicRadius;
-  for (auto _ : state) {
-    float k = 21;
-    for (long i = 0; i < ratios; ++i) {
-      const float d = static_cast<float>(A / ((k + 0.67 / k) * R));
-      const float D = static_cast<float>(d + 0.3);
-      const float t = static_cast<float>(static_cast<double>(k) * d);
-      const float T = static_cast<float>(t * std::sqrt(static_cast<double>(D) / d));
-      bool passes = static_cast<float>(20.0 * waterway::RoundFixedSingle(D, 1)) <
-                    waterway::RoundFixedSingle(T, 0);
+  for (auto _ : state)
+    ForEachRatio(A, R, ratios, [](float D, float T) {
+      bool passes = static_cast<float>(20.0 * waterway::RoundFixedSingle(D, 1)) < waterway::RoundFixedSingle(T, 0);
       benchmark::DoNotOptimize(passes);
-      k = static_cast<float>(static_cast<double>(k) + 0.1);
-    }
-  }
+      return true;
+    });
 }
 BENCHMARK(BM_ChannelSizingFloor)->Arg(112)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -74,32 +83,18 @@ static void BM_ChannelSizingPlainFloor(benchmark::State& state) {
   const long ratios = design.Channel->RatiosTried;
   const double A = static_cast<float>(static_cast<double>(state.range(0)) / 8);
   const double R = *design.HydraulicRadius;
-  {
-    float k = 21;
-    for (long i = 0; i < ratios; ++i) {
-      const float d = static_cast<float>(A / ((k + 0.67 / k) * R));
-      const float D = static_cast<float>(d + 0.3);
-      const float t = static_cast<float>(static_cast<double>(k) * d);
-      const float T = static_cast<float>(t * std::sqrt(static_cast<double>(D) / d));
-      if (PlainRound(D, 10) != waterway::RoundFixedSingle(D, 1) || PlainRound(T, 1) != waterway::RoundFixedSingle(T, 0)) {
-        state.SkipWithError("the plain rounding differs from the project's");
-        return;
-      }
-      k = static_cast<float>(static_cast<double>(k) + 0.1);
-    }
+  if (!ForEachRatio(A, R, ratios, [](float D, float T) {
+        return PlainRound(D, 10) == waterway::RoundFixedSingle(D, 1) && PlainRound(T, 1) == waterway::RoundFixedSingle(T, 0);
+      })) {
+    state.SkipWithError("the plain rounding differs from the project's");
+    return;
   }
-  for (auto _ : state) {
-    float k = 21;
-    for (long i = 0; i < ratios; ++i) {
-      const float d = static_cast<float>(A / ((k + 0.67 / k) * R));
-      const float D = static_cast<float>(d + 0.3);
-      const float t = static_cast<float>(static_cast<double>(k) * d);
-      const float T = static_cast<float>(t * std::sqrt(static_cast<double>(D) / d));
+  for (auto _ : state)
+    ForEachRatio(A, R, ratios, [](float D, float T) {
       bool passes = static_cast<float>(20.0 * PlainRound(D, 10)) < PlainRound(T, 1);
       benchmark::DoNotOptimize(passes);
-      k = static_cast<float>(static_cast<double>(k) + 0.1);
-    }
-  }
+      return true;
+    });
 }
 BENCHMARK(BM_ChannelSizingPlainFloor)->Arg(112)->Arg(1)->Unit(benchmark::kMicrosecond);
 

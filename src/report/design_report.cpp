@@ -67,6 +67,13 @@ QString WithUnit(const QString& value, const char* unit) {
 
 const QString kNotComputed = "not computed";
 
+// The report's lines, group by group: a title, then "label\tvalue" rows or
+// plain paragraphs.
+struct ReportGroup {
+  QString Title;
+  QStringList Rows;
+};
+
 }  // namespace
 
 namespace {
@@ -182,8 +189,6 @@ QList<ReportGroup> GroupsOf(const DesignRecord& r, const DesignStatus& status) {
 }
 
 }  // namespace
-
-QList<ReportGroup> ReportGroups(const DesignRecord& r) { return GroupsOf(r, AssessDesign(r)); }
 
 namespace {
 

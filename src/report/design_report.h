@@ -21,14 +21,6 @@ class QRectF;
 
 namespace waterway::report {
 
-// The report's lines, group by group: a title, then "label\tvalue" rows or
-// plain paragraphs.
-struct ReportGroup {
-  QString Title;
-  QStringList Rows;
-};
-QList<ReportGroup> ReportGroups(const DesignRecord& record);
-
 // The number of pages the report takes on a page of that size.
 int ReportPageCount(const DesignRecord& record, const QRectF& page);
 // Paints one page (0 first) onto a device of any resolution.

@@ -2,9 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include "dialogs.h"
 #include "widgets.h"
@@ -14,6 +12,9 @@ namespace waterway::ui {
 void DesignSession::bind() {
   widgets_.clear();
   for (const Control& c : Controls()) widgets_.emplace_back(wizard_.findChild<QWidget*>(Q(c.Name)));
+  rateLabel_ = wizard_.findChild<QWidget*>("lblRate");
+  calculate_ = wizard_.findChild<QWidget*>("cmdCalculate");
+  for (int i = 0; i < 4; ++i) navigation_[static_cast<std::size_t>(i)] = wizard_.findChild<QWidget*>(QString("cmdButton(%1)").arg(i));
   // Whatever changes a text box's text, but this class, is typing: the field's
   // change rule runs.
   for (const Control& c : Controls()) {
@@ -73,11 +74,10 @@ void DesignSession::sync() {
       if (list->lineEdit()) list->lineEdit()->setCursorPosition(0);
     }
   }
-  if (auto* rate = wizard_.findChild<QLabel*>("lblRate")) rate->setEnabled(state_["txtRate"].Enabled);
-  if (auto* ok = wizard_.findChild<QPushButton*>("cmdCalculate")) ok->setEnabled(state_.CalculateEnabled);
-  for (int i = 0; i < 4; ++i)
-    if (auto* b = wizard_.findChild<QPushButton*>(QString("cmdButton(%1)").arg(i)))
-      b->setEnabled(state_.Navigation[static_cast<std::size_t>(i)]);
+  if (rateLabel_) rateLabel_->setEnabled(state_["txtRate"].Enabled);
+  if (calculate_) calculate_->setEnabled(state_.CalculateEnabled);
+  for (std::size_t i = 0; i < navigation_.size(); ++i)
+    if (navigation_[i]) navigation_[i]->setEnabled(state_.Navigation[i]);
   syncing_ = wasSyncing;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -42,6 +43,8 @@ class DesignSession {
   Dialogs& dialogs_;
   DesignState state_;
   std::vector<QPointer<QWidget>> widgets_;  // by position in Controls()
+  QPointer<QWidget> rateLabel_, calculate_;  // lblRate, page 1's OK
+  std::array<QPointer<QWidget>, 4> navigation_;  // cmdButton(0) to (3)
   bool syncing_ = false;
 };
 

@@ -137,6 +137,10 @@ const Control* FindControl(std::string_view name) {
   return i ? &Controls()[*i] : nullptr;
 }
 
+std::string ElementName(std::string_view array, int index) {
+  return std::string(array) + "(" + std::to_string(index) + ")";
+}
+
 std::vector<std::size_t> GroupOptions(std::string_view group) {
   std::vector<std::size_t> out;
   for (std::size_t i = 0; i < Controls().size(); ++i)

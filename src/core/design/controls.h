@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,5 +42,7 @@ std::optional<std::size_t> ControlIndex(std::string_view name);
 const Control* FindControl(std::string_view name);
 // The options of a group, in table order, by their positions in Controls().
 std::vector<std::size_t> GroupOptions(std::string_view group);
+// The name of an element of a control array: "txtPFP" and 2 give "txtPFP(2)".
+std::string ElementName(std::string_view array, int index);
 
 }  // namespace waterway

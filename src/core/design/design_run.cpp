@@ -10,8 +10,6 @@
 namespace waterway {
 namespace {
 
-std::string Indexed(std::string_view name, int i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
-
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 // The land use whose list each of cboDescription(0) to (2) qualifies.
@@ -133,7 +131,7 @@ std::optional<int> Replay::GroupChoice(std::string_view group) {
 void Replay::Drainage() {
   const auto choice = GroupChoice("optDCond");
   if (!choice) return;
-  if (Disabled(Indexed("optDCond", *choice), "the drainage is chosen only for a soil of a dual group (such as B/D)"))
+  if (Disabled(ElementName("optDCond", *choice), "the drainage is chosen only for a soil of a dual group (such as B/D)"))
     return;
   Show(ClickDrainage(s_, *choice, pickedGroup_));
 }
@@ -142,7 +140,7 @@ void Replay::LandUse() {
   // A condition is picked from its list while its land use is chosen, as a
   // user would; then the land use recorded is chosen.
   for (int i = 0; i < 3; ++i) {
-    const std::string name = Indexed("cboDescription", i);
+    const std::string name = ElementName("cboDescription", i);
     const auto entry = ListEntry(name, FindControl(name)->Entries);
     if (!entry) continue;
     if (s_.SelectedOption("optDescription") != kLandUseOfList[i]) Show(ClickLandUse(s_, kLandUseOfList[i]));
@@ -229,7 +227,7 @@ void Replay::ClickMap() {
 void Replay::Erodibility() {
   const auto choice = GroupChoice("optSoils");
   if (!choice) return;
-  if (Disabled(Indexed("optSoils", *choice),
+  if (Disabled(ElementName("optSoils", *choice),
                "the soil erodibility follows the K factor of the soil picked on page 0; it is chosen only for a "
                "soil without one"))
     return;

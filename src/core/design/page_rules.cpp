@@ -14,8 +14,6 @@
 namespace waterway {
 namespace {
 
-std::string Indexed(std::string_view name, int i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
-
 // A list showing an entry by position (-1: nothing, and no text).
 void SelectEntry(DesignState& s, std::string_view list, const std::vector<std::string_view>& entries, int index) {
   std::string text = index >= 0 && index < static_cast<int>(entries.size()) ? std::string(entries[index]) : "";
@@ -37,8 +35,8 @@ std::vector<std::string_view> ConditionViews(const DesignState& s) {
 void RefreshCurveNumber(DesignState& s) {
   const int landUse = s.SelectedOption("optDescription");
   const auto enabled = EnabledDescriptionCombo(landUse);
-  for (int i = 0; i < 3; ++i) s.Enable(Indexed("cboDescription", i), enabled && *enabled == i);
-  const int condition = enabled ? s.List(Indexed("cboDescription", *enabled)).Index : -1;
+  for (int i = 0; i < 3; ++i) s.Enable(ElementName("cboDescription", i), enabled && *enabled == i);
+  const int condition = enabled ? s.List(ElementName("cboDescription", *enabled)).Index : -1;
   // A group text without a column in the table leaves the curve number as it is.
   if (auto cn = LookupCurveNumber(s.Text("txtSG_CN(0)"), landUse, condition))
     s.SetText("txtSG_CN(1)", std::to_string(*cn));
@@ -47,7 +45,7 @@ void RefreshCurveNumber(DesignState& s) {
 // Enables page 1's OK while the required fields hold a text.
 void WatershedFieldsChanged(DesignState& s) {
   bool ready = true;
-  for (int i = 0; i < 4; ++i) ready = ready && !s.Text(Indexed("txtPFP", i)).empty();
+  for (int i = 0; i < 4; ++i) ready = ready && !s.Text(ElementName("txtPFP", i)).empty();
   if (s.Checked("chkpfp")) ready = ready && !s.Text("txtPFP(4)").empty();
   s.CalculateEnabled = ready;
 }
@@ -110,13 +108,13 @@ Messages PickSoil(DesignState& s, const SoilRecord& soil, SoilPick pick) {
   Messages shown;
   const SoilGroupChoice choice =
       ApplySoilGroup(soil.HydrologicGroup, soil.ErodibilityFactor, s.Checked("optDCond(0)"));
-  for (int i = 0; i < 2; ++i) s.Enable(Indexed("optDCond", i), choice.DualGroup);
-  for (int i = 0; i < 3; ++i) s.Enable(Indexed("optSoils", i), !choice.ErodibilityLocked);
+  for (int i = 0; i < 2; ++i) s.Enable(ElementName("optDCond", i), choice.DualGroup);
+  for (int i = 0; i < 3; ++i) s.Enable(ElementName("optSoils", i), !choice.ErodibilityLocked);
   // Selecting the erodibility acts like the user's click on it: page 2
   // recomputes the permissible velocity when the selection changes.
   const int erodibility = static_cast<int>(choice.Erodibility);
   if (s.SelectedOption("optSoils") != erodibility) {
-    s.Select(Indexed("optSoils", erodibility));
+    s.Select(ElementName("optSoils", erodibility));
     RefreshPermissibleVelocity(s, shown);
   }
   s.SetText("txtSG_CN(0)", choice.Letter);
@@ -126,7 +124,7 @@ Messages PickSoil(DesignState& s, const SoilRecord& soil, SoilPick pick) {
 }
 
 Messages ClickDrainage(DesignState& s, int index, std::optional<std::string_view> selectedGroup) {
-  s.Select(Indexed("optDCond", index));
+  s.Select(ElementName("optDCond", index));
   if (!selectedGroup) return {};
   if (auto letter = optDCond_Click(index, *selectedGroup)) s.SetText("txtSG_CN(0)", *letter);
   RefreshCurveNumber(s);
@@ -134,13 +132,13 @@ Messages ClickDrainage(DesignState& s, int index, std::optional<std::string_view
 }
 
 Messages ClickLandUse(DesignState& s, int index) {
-  s.Select(Indexed("optDescription", index));
+  s.Select(ElementName("optDescription", index));
   RefreshCurveNumber(s);
   return {};
 }
 
 Messages PickCondition(DesignState& s, int list, int entry) {
-  const std::string name = Indexed("cboDescription", list);
+  const std::string name = ElementName("cboDescription", list);
   SelectEntry(s, name, FindControl(name)->Entries, entry);
   RefreshCurveNumber(s);
   return {};
@@ -207,7 +205,7 @@ Messages PressPeakFlowOk(DesignState& s) {
 }
 
 Messages PressReset(DesignState& s) {
-  for (int i : {0, 1, 3}) TypeText(s, Indexed("txtPFP", i), "");
+  for (int i : {0, 1, 3}) TypeText(s, ElementName("txtPFP", i), "");
   s.CalculateEnabled = false;
   return {};
 }
@@ -243,7 +241,7 @@ Messages PickCover(DesignState& s, int cover) {
 Messages ClickErodibility(DesignState& s, int index) {
   Messages shown;
   if (s.SelectedOption("optSoils") == index) return shown;
-  s.Select(Indexed("optSoils", index));
+  s.Select(ElementName("optSoils", index));
   RefreshPermissibleVelocity(s, shown);
   return shown;
 }
@@ -269,7 +267,7 @@ ChannelOkOutcome PressChannelOk(DesignState& s, const AskUpperBound& ask) {
   const ChannelDesign& design = out.Design = DesignChannel({s.Text("txtPeakFlow"), s.Text("txtPV"), s.Text("txtChS"), s.Text("txtRetardance")}, ask);
   s.HydraulicRadius = design.HydraulicRadius;
   if (design.FinishEnabled) s.Navigation[3] = true;
-  for (int i = 0; i < 4; ++i) s.SetText(Indexed("txtResults", i), design.Results[i]);
+  for (int i = 0; i < 4; ++i) s.SetText(ElementName("txtResults", i), design.Results[i]);
   if (design.Error) out.Shown.push_back(*design.Error);
   if (const auto why = ChannelFailureText(design)) out.Failure = std::string(*why);
   return out;
